@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "console/console.hpp"
+#include "console/scripted_device.hpp"

@@ -1,0 +1,50 @@
+#pragma once
+// Turns the bytes a terminal sends for the keyboard into PC keys.
+//
+// A pure state machine: bytes go in with the time they arrived, events come
+// out. The Esc key and the start of an escape sequence send the same byte;
+// they are told apart by time alone: a sequence follows its ESC at once,
+// while an Esc pressed by the reader stands alone for longer than
+// `esc_gap_us`. How a read happened to split the bytes never matters.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/keys.hpp"
+
+namespace kesp {
+
+struct KeyEvent {
+    enum Kind { pressed, ctrl_break, suspend } kind = pressed;
+    Key key{};
+    bool operator==(const KeyEvent&) const = default;
+};
+
+class KeyDecoder {
+public:
+    static constexpr std::int64_t esc_gap_us = 40'000;
+    // An escape sequence that stalls this long is dropped unfinished.
+    static constexpr std::int64_t stall_us = 1'000'000;
+
+    void feed(std::uint8_t byte, std::int64_t now_us, std::vector<KeyEvent>& out);
+    // Settles what time alone decides: a lone ESC whose gap has passed
+    // becomes the Esc key, a stalled sequence is dropped.
+    void expire(std::int64_t now_us, std::vector<KeyEvent>& out);
+    // When expire() must next be called, if anything waits on time.
+    std::optional<std::int64_t> deadline_us() const;
+
+private:
+    enum class State { ground, esc, csi, csi_linux, ss3, utf8 };
+    void ground(std::uint8_t byte, std::vector<KeyEvent>& out);
+    void finish_csi(std::uint8_t final_byte, std::vector<KeyEvent>& out);
+    void finish_ss3(std::uint8_t final_byte, std::vector<KeyEvent>& out);
+
+    State state_ = State::ground;
+    std::int64_t since_us_ = 0;  // when the pending ESC or sequence last grew
+    std::string params_;
+    char32_t utf8_value_ = 0;
+    int utf8_left_ = 0;
+};
+
+}  // namespace kesp

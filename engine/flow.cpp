@@ -1,0 +1,34 @@
+#include "engine/flow.hpp"
+
+#include "console/console.hpp"
+#include "engine/page.hpp"
+#include "engine/title.hpp"
+
+namespace kesp {
+
+char menu_key = 0;
+
+void run_volume(const VolumeTable& volume)
+{
+    menu_key = 0;
+    use_page_look(volume.page);
+    console_start();
+    clear_screen();
+    title_sequence(volume.title);
+
+    const int count = volume.menu.count;
+    for (;;) {
+        draw_menu(volume.menu);
+        select_menu_item(volume.menu, menu_key);
+        // The menu tells the choice only by the cursor row. The row is read
+        // afresh before every comparison; a topic returns on a row that holds
+        // no item (1, 24 or 25), so one choice runs one topic.
+        for (int k = 1; k < count; ++k)
+            if (where_y() == menu_row(k, count)) volume.topics[static_cast<std::size_t>(k - 1)]();
+        if (where_y() == menu_row(count, count)) break;
+    }
+    clear_screen();
+    console_exit(0);
+}
+
+}  // namespace kesp

@@ -1,0 +1,24 @@
+#pragma once
+// The page helpers every topic page is built from: the two styles, the
+// click, the bar across row 1, the two animated prompts and the answer.
+#include <cstdint>
+
+#include "engine/volume.hpp"
+
+namespace kesp {
+
+inline constexpr std::uint8_t attr_reverse = 0x70;
+
+// The volume whose pages are being shown; set once by run_volume.
+void use_page_look(const PageLook& look);
+const PageLook& page_look();
+
+void reverse_video();
+void click();
+void top_bar();
+void prompt_arrows();
+void continue_prompt();
+void end_prompt();
+std::uint8_t read_answer();
+
+}  // namespace kesp

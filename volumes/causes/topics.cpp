@@ -1,0 +1,14 @@
+// The pages of this volume's topics are still to be written: until they
+// are, choosing a topic brings the menu straight back.
+#include "volumes/causes/topics.hpp"
+
+namespace kesp::causes {
+
+void show_dht() {}
+void show_dieting() {}
+void show_diseases() {}
+void show_environment() {}
+void show_hair_treatment() {}
+void show_hex() {}
+
+}  // namespace kesp::causes

@@ -1,0 +1,166 @@
+#include "volumes/common/page_elements.hpp"
+
+#include "console/console.hpp"
+#include "engine/page.hpp"
+
+namespace kesp {
+
+namespace {
+// Whether the page being drawn is a topic's first: its body starts with
+// line ends under the title, a later page's with a cursor move.
+bool on_title_page = false;
+
+void set_emphasis(int background)
+{
+    text_color(1);
+    text_background(background);
+}
+}  // namespace
+
+void page_opening()
+{
+    clear_screen();
+    top_bar();
+}
+
+void topic_title(int column, int row, std::string_view s)
+{
+    goto_xy(column, row);
+    reverse_video();
+    write_line(s);
+    normal_video();
+    on_title_page = true;
+}
+
+void topic_title_click(int column, int row, std::string_view s, int pause_ms)
+{
+    topic_title(column, row, s);
+    click();
+    delay_ms(pause_ms);
+}
+
+void page_header(int column, std::string_view s)
+{
+    goto_xy(column, 1);
+    write_line(s);
+    on_title_page = false;
+}
+
+void body_from(int row)
+{
+    if (on_title_page) {
+        while (where_y() < row) write_line();
+    } else {
+        goto_xy(1, row);
+    }
+}
+
+void text(std::string_view s) { write_text(s); }
+
+void line(std::string_view s) { write_line(s); }
+
+void end_line() { write_line(); }
+
+void lines(std::initializer_list<std::string_view> rows)
+{
+    for (const std::string_view row : rows) write_line(row);
+}
+
+void at(int column, int row) { goto_xy(column, row); }
+
+void highlight_term(std::string_view term, int pause_ms)
+{
+    reverse_video();
+    write_text(term);
+    normal_video();
+    click();
+    delay_ms(pause_ms);
+}
+
+void highlight_term_line(std::string_view term, int pause_ms)
+{
+    reverse_video();
+    write_line(term);
+    normal_video();
+    click();
+    delay_ms(pause_ms);
+}
+
+void reverse_label(std::string_view s)
+{
+    reverse_video();
+    write_text(s);
+    normal_video();
+}
+
+void reverse_label_line(std::string_view s)
+{
+    reverse_video();
+    write_line(s);
+    normal_video();
+}
+
+void warning_label(std::string_view s)
+{
+    text_color(128);
+    text_background(15);
+    write_text(s);
+    normal_video();
+}
+
+void emphasis(std::string_view s)
+{
+    set_emphasis(15);
+    write_text(s);
+    normal_video();
+}
+
+void emphasis_lines(std::initializer_list<std::string_view> rows)
+{
+    set_emphasis(15);
+    for (const std::string_view row : rows) write_line(row);
+    normal_video();
+}
+
+void dark_emphasis(std::string_view s)
+{
+    set_emphasis(0);
+    write_text(s);
+    normal_video();
+}
+
+void pause(int ms) { delay_ms(ms); }
+
+Answer ask_continue()
+{
+    continue_prompt();
+    const std::uint8_t answer = read_answer();
+    if (answer != 'q' && answer != 'Q') return go_on;
+    if (page_look().clear_on_leaving) clear_screen();
+    return quit;
+}
+
+void finish_topic_keeping_screen()
+{
+    end_prompt();
+    switch (page_look().end_prompt_ends) {
+    case EndPromptEnding::reverse_kept:
+        normal_video();
+        skip_line();
+        break;
+    case EndPromptEnding::normal:
+        skip_line();
+        break;
+    case EndPromptEnding::normal_and_wait:
+        // The end prompt has waited for the line itself.
+        break;
+    }
+}
+
+void finish_topic()
+{
+    finish_topic_keeping_screen();
+    if (page_look().clear_on_leaving) clear_screen();
+}
+
+}  // namespace kesp

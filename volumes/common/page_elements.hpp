@@ -1,0 +1,70 @@
+#pragma once
+// The vocabulary topic pages are written in. A topic is its pages in order:
+// the opening, the title or header, the body lines with their styled pieces
+// and pauses, and the prompt that ends each page.
+//
+//     page_opening();
+//     topic_title(29, 4, " HOMEOPATHY ");
+//     body_from(8);
+//     line("Homeopathy rests on ...");            // row 8
+//     text("1. "); highlight_term(" BRYONIA "); line(" - for ...");
+//     if (ask_continue() == quit) return;
+//
+// Every piece is written at the cursor; `line` and `end_line` end the row.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace kesp {
+
+inline constexpr int term_pause_ms = 660;
+inline constexpr std::uint8_t attr_emphasis = 0x71;
+inline constexpr std::uint8_t attr_warning = 0xF0;
+inline constexpr std::uint8_t attr_dark_emphasis = 0x01;
+
+enum Answer { go_on, quit };
+
+// Every page: clear the screen, then the bar across row 1.
+void page_opening();
+// The first page's title in reverse video, then a line end.
+void topic_title(int column, int row, std::string_view text);
+// The first page's title followed by a click and a pause.
+void topic_title_click(int column, int row, std::string_view text, int pause_ms);
+// A later page's header over the bar on row 1, then a line end.
+void page_header(int column, std::string_view text);
+// Moves to column 1 of the body's first row: by line ends under the title,
+// by a cursor move under a header.
+void body_from(int row);
+
+// Running text in normal video, without and with a line end.
+void text(std::string_view s);
+void line(std::string_view s = {});
+void end_line();
+// Rows of running text, one line each; an empty string is a blank row.
+void lines(std::initializer_list<std::string_view> rows);
+// Column `column` of row `row`, for text placed by position.
+void at(int column, int row);
+
+// A highlighted term: reverse video, a click, then the pause.
+void highlight_term(std::string_view term, int pause_ms = term_pause_ms);
+// A term that is its whole row: its line end comes before the click.
+void highlight_term_line(std::string_view term, int pause_ms = term_pause_ms);
+// A marker or heading in reverse video, without click or pause.
+void reverse_label(std::string_view s);
+// A label whose line end comes before normal video, so it runs on in reverse.
+void reverse_label_line(std::string_view s);
+void warning_label(std::string_view s);
+void emphasis(std::string_view s);
+// Whole rows in emphasis, their line ends inside it.
+void emphasis_lines(std::initializer_list<std::string_view> rows);
+void dark_emphasis(std::string_view s);
+void pause(int ms);
+
+// The continue-or-quit prompt that ends every page but the last.
+Answer ask_continue();
+// The end prompt of the last page, the wait for the reader's line, the clear.
+void finish_topic();
+// The same, leaving the last page on the screen.
+void finish_topic_keeping_screen();
+
+}  // namespace kesp

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/volume.hpp"
+
+namespace kesp::cures {
+extern const VolumeTable volume;
+}

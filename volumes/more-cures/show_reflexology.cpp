@@ -1,0 +1,8 @@
+#include "volumes/common/page_elements.hpp"
+#include "volumes/more-cures/topics.hpp"
+
+namespace kesp::more_cures {
+
+void show_reflexology() {}
+
+}  // namespace kesp::more_cures

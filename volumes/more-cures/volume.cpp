@@ -1,0 +1,29 @@
+// MORE CURES: its menu, its topics in menu order and its looks.
+#include "volumes/more-cures/volume.hpp"
+
+#include "volumes/more-cures/topics.hpp"
+
+namespace kesp::more_cures {
+
+const VolumeTable volume{
+    .menu =
+        {
+            .count = 9,
+            .width = 50,
+            .hotkeys = hotkey_string("MORECURES          "),
+            .items = {" HEX-CURES - A Real Relief ", " HOMEOPATHIC - Natural Medicine ",
+                      " MINOXIDIL - Medically Approved ", " PLACEBO - A Poor Man's Minoxidil ",
+                      " RECIPES - Delicious & Effective ", " REFLEXOLOGY - The Body's Energy ",
+                      " SURGICAL - Proven Techniques ", " VITAMINS - And Minerals ", " QUIT PROGRAM "},
+            .title = "MORE-CURES",
+            .prompt = " Please Select With UP and DOWN Arrows + <ENTER> ",
+        },
+    .topics = {show_hex_cures, show_homeopathic, show_minoxidil, show_placebo, show_recipes, show_reflexology,
+               show_surgical, show_vitamins},
+    .page = {.bar_char = 178, .end_label = "END", .end_prompt_ends = EndPromptEnding::reverse_kept,
+             .clear_on_leaving = true},
+    .title = {.maker_pause_ms = 1500, .banner = "  M * O * R * E   C * U * R * E * S  ", .banner_column = 13,
+              .figure_parade = true},
+};
+
+}  // namespace kesp::more_cures
