@@ -80,8 +80,8 @@ void ScriptedDevice::poll_keys(KeyInput& input) { deliver_due(input); }
 
 void ScriptedDevice::wait_keys(const Screen& screen, KeyInput& input)
 {
-    events_.push_back({DeviceEvent::wait_key, now_ms_, static_cast<int>(snapshots_.size())});
-    snapshots_.push_back(screen);
+    events_.push_back({DeviceEvent::wait_key, now_ms_, 0, static_cast<int>(screens_.size())});
+    screens_.push_back(screen);
     deliver_due(input);
     if (!input.keys.empty() || input.break_pressed) return;
     if (next_asked_ < when_asked_.size()) {
@@ -97,10 +97,19 @@ void ScriptedDevice::wait_keys(const Screen& screen, KeyInput& input)
     throw ScriptRanOut{};
 }
 
-void ScriptedDevice::delay(const Screen&, int ms)
+void ScriptedDevice::delay(const Screen& screen, int ms)
 {
-    events_.push_back({DeviceEvent::delay, now_ms_, ms});
+    events_.push_back({DeviceEvent::delay, now_ms_, ms, static_cast<int>(screens_.size())});
+    screens_.push_back(screen);
     now_ms_ += ms;
+}
+
+std::vector<Screen> ScriptedDevice::key_wait_screens() const
+{
+    std::vector<Screen> out;
+    for (const DeviceEvent& event : events_)
+        if (event.kind == DeviceEvent::wait_key) out.push_back(screens_[static_cast<std::size_t>(event.screen)]);
+    return out;
 }
 
 void ScriptedDevice::tone(int hz) { events_.push_back({DeviceEvent::tone, now_ms_, hz}); }

@@ -16,7 +16,8 @@ namespace kesp {
 struct DeviceEvent {
     enum Kind { tone, no_tone, bell, delay, wait_key } kind;
     std::int64_t at_ms;  // virtual time when it happened
-    int value;           // tone: hz; delay: ms; wait_key: index of the snapshot
+    int value;           // tone: hz; delay: ms
+    int screen = -1;     // delay and wait_key: the index of the screen shown then
     bool operator==(const DeviceEvent&) const = default;
 };
 
@@ -44,7 +45,10 @@ public:
 
     std::int64_t now_ms() const { return now_ms_; }
     const std::vector<DeviceEvent>& events() const { return events_; }
-    const std::vector<Screen>& snapshots() const { return snapshots_; }
+    // The screen as shown at every delay and every wait for a key.
+    const std::vector<Screen>& screens() const { return screens_; }
+    // The screens shown at the waits for a key only, in order.
+    std::vector<Screen> key_wait_screens() const;
     // The screen as it stood when the program ended.
     const Screen& final_screen() const { return final_screen_; }
 
@@ -74,7 +78,7 @@ private:
     std::vector<Typed> ahead_;  // in order of time
     std::size_t next_ahead_ = 0;
     std::vector<DeviceEvent> events_;
-    std::vector<Screen> snapshots_;
+    std::vector<Screen> screens_;
     Screen final_screen_;
 };
 

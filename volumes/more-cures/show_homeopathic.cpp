@@ -1,8 +1,55 @@
+// HOMEOPATHY: the principle behind it, then three remedies its
+// practitioners name for thinning hair, and a warning.
 #include "volumes/common/page_elements.hpp"
 #include "volumes/more-cures/topics.hpp"
 
 namespace kesp::more_cures {
 
-void show_homeopathic() {}
+void show_homeopathic()
+{
+    page_opening();
+    topic_title(29, 4, " HOMEOPATHY ");
+    body_from(8);
+    line("Homeopathy was founded by the German physician Samuel Hahnemann about");  // 8
+    line("two hundred years ago and is still practised all over the world.");       // 9
+    line();
+    line("Its remedies are made by diluting a plant, mineral or animal substance");  // 11
+    line("again and again, shaking it hard at every step, until often not one");     // 12
+    line("molecule of the starting substance is left.  Its founding rule");          // 13
+    text("is ");                                                                     // 14
+    emphasis("like");
+    line(" cures like: a substance that causes a symptom in a healthy");
+    line("person is said to cure the same symptom in a sick one.");                  // 15
+    line();
+    line("Homeopaths match the remedy to the whole person, not only to the scalp,"); // 17
+    line("so two people with the same bald patch may be given different remedies.");  // 18
+    if (ask_continue() == quit) return;
+
+    page_opening();
+    page_header(25, " Homeopathy - Page 2 ");
+    body_from(5);
+    line("Three remedies that homeopaths often suggest for falling hair:");  // 5
+    line();
+    text("1. ");                                                             // 7
+    highlight_term(" BRYONIA ");
+    line(" - for hair that falls out after a fever or illness.");
+    line();
+    text("2. ");                                                             // 9
+    highlight_term(" KALI CARBONICUM ");
+    line(" - for dry, brittle hair that breaks.");
+    line();
+    text("3. ");                                                             // 11
+    highlight_term(" PHOSPHORUM ACIDUM ");
+    line(" - for hair loss after grief or strain.");
+    line();
+    line();
+    line();
+    reverse_label(" WARNING ");                                              // 15
+    line(" No careful trial has shown that any homeopathic remedy");
+    line("regrows hair.  Sudden or patchy hair loss can be the sign of an");     // 16
+    line("illness: see your doctor first, and do not give up a treatment your");  // 17
+    line("doctor has prescribed in favour of a homeopathic one.");               // 18
+    finish_topic();
+}
 
 }  // namespace kesp::more_cures

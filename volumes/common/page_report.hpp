@@ -1,0 +1,67 @@
+#pragma once
+// Reads a topic as a reader would, for tests: runs it on the scripted
+// device, answers every prompt, and reports page by page what was on the
+// screen and when the page stopped.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/screen.hpp"
+#include "engine/volume.hpp"
+
+namespace kesp {
+
+// A highlighted term: its text, where it stands, and the pause after its click.
+struct TermSeen {
+    std::string text;
+    int column = 0, row = 0;
+    int pause_ms = 0;
+    bool operator==(const TermSeen&) const = default;
+};
+
+// A run of cells on one body row in a style other than the running text's:
+// reverse video (terms and labels), emphasis, warning, dark emphasis.
+struct StyledRun {
+    std::uint8_t attr = 0;
+    std::string text;
+    int column = 0, row = 0;
+    bool operator==(const StyledRun&) const = default;
+};
+
+enum class PageEnd { none, continue_prompt, end_prompt };
+
+struct PageSeen {
+    // The title on the first page, the header on the others.
+    std::string heading;
+    int heading_column = 0, heading_row = 0;
+    std::uint8_t bar_attr = 0;
+    bool bar_intact = false;        // the bar's cells outside the header are all there
+    int title_click_pause_ms = -1;  // the pause after a click on the title; -1 without click
+    std::vector<int> text_rows;     // body rows 2 to 21 that show anything
+    int longest_row = 0;            // the last column used on any body row
+    std::vector<TermSeen> terms;
+    std::vector<StyledRun> styled;  // rows 2 to 21, terms included
+    std::vector<int> pauses;        // pauses that follow no click
+    int arrow_steps = 0;            // 150 ms steps of the prompt's arrows
+    PageEnd end = PageEnd::none;
+    Screen screen;                  // as it stood when the prompt waited
+};
+
+struct TopicSeen {
+    std::vector<PageSeen> pages;
+    int return_row = 0;           // the cursor row when the topic returned
+    bool screen_cleared = false;  // whether it returned with a blank screen
+    int pause_total_ms = 0;       // all the time the reader spends waiting on the topic
+    int clicks = 0;
+    Screen final_screen;
+};
+
+// Runs `topic` with the page helpers set to `look`, starting as the menu
+// leaves the screen. Every continue prompt is answered "c" (the one of page
+// `quit_at_page` is answered "q"); the end prompt is answered with Enter.
+TopicSeen read_topic(void (*topic)(), const PageLook& look, int quit_at_page = 0);
+
+// The rows of `page` from `first` to `last` as text, for messages.
+std::string rows_text(const Screen& screen, int first, int last);
+
+}  // namespace kesp
