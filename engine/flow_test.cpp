@@ -1,0 +1,201 @@
+// The program flow: the title, the menu loop, dispatch by the cursor row,
+// and the two ways the program ends.
+#include "engine/flow.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/console.hpp"
+#include "console/scripted_device.hpp"
+#include "volumes/camouflage/volume.hpp"
+#include "volumes/causes-2/volume.hpp"
+#include "volumes/causes/volume.hpp"
+#include "volumes/cures/volume.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp {
+namespace {
+
+std::vector<int> topics_run;
+
+// Stand-in topics that note that they ran and return the way a topic does,
+// with a cleared screen and the cursor on row 1.
+template <int K>
+void recording_topic()
+{
+    topics_run.push_back(K);
+    clear_screen();
+}
+
+VolumeTable with_recording_topics(const VolumeTable& volume)
+{
+    VolumeTable v = volume;
+    v.topics = {recording_topic<1>,  recording_topic<2>,  recording_topic<3>,  recording_topic<4>,
+                recording_topic<5>,  recording_topic<6>,  recording_topic<7>,  recording_topic<8>,
+                recording_topic<9>,  recording_topic<10>, recording_topic<11>, recording_topic<12>,
+                recording_topic<13>, recording_topic<14>, recording_topic<15>, recording_topic<16>,
+                recording_topic<17>, recording_topic<18>, recording_topic<19>};
+    return v;
+}
+
+struct ProgramRun {
+    int code;
+    std::vector<Screen> menus;  // the screen at each wait for a key
+    Screen final_screen;
+    std::uint8_t final_attr;
+};
+
+ProgramRun run(const VolumeTable& volume, ScriptedDevice& device)
+{
+    topics_run.clear();
+    ProgramRun r{};
+    r.code = run_scripted(device, [&] { run_volume(volume); });
+    r.menus = device.key_wait_screens();
+    r.final_screen = device.final_screen();
+    r.final_attr = console().text_attr;
+    return r;
+}
+
+int highlighted_row(const Screen& screen)
+{
+    for (int row = 1; row <= 25; ++row)
+        if (screen.at(18, row).attr == 0x0C && screen.at(22, row).attr == 0x70) return row;
+    return 0;
+}
+
+const VolumeTable* const all_volumes[] = {&more_cures::volume, &camouflage::volume, &cures::volume, &causes::volume,
+                                          &causes_2::volume};
+
+TEST(Flow, EnterAtOnceEndsWithABlankScreenAndCode0)
+{
+    for (const VolumeTable* volume : all_volumes) {
+        SCOPED_TRACE(volume->menu.title);
+        ScriptedDevice device;
+        device.type("\r");
+        const ProgramRun r = run(with_recording_topics(*volume), device);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(topics_run.empty());
+        EXPECT_EQ(screen_text(r.final_screen), std::string(25, '\n'));
+        EXPECT_EQ(r.final_screen.at(40, 12).attr, 0x07);
+        EXPECT_EQ(r.final_screen.cursor_x, 1);
+        EXPECT_EQ(r.final_screen.cursor_y, 1);
+        EXPECT_EQ(r.final_attr, 0x07);
+        // The menu came up once, after the whole title sequence.
+        ASSERT_EQ(r.menus.size(), 1u);
+        EXPECT_EQ(highlighted_row(r.menus[0]), menu_row(volume->menu.count, volume->menu.count));
+    }
+}
+
+TEST(Flow, TheQuitItemsHotkeyEndsTheProgram)
+{
+    const std::pair<const VolumeTable*, const char*> cases[] = {
+        {&more_cures::volume, "s"}, {&camouflage::volume, "E"}, {&cures::volume, "S"},
+        {&causes::volume, "+"},     {&causes_2::volume, "2"},
+    };
+    for (const auto& [volume, key] : cases) {
+        ScriptedDevice device;
+        device.type(key);
+        const ProgramRun r = run(with_recording_topics(*volume), device);
+        EXPECT_EQ(r.code, 0) << key;
+        EXPECT_TRUE(topics_run.empty()) << key;
+    }
+}
+
+TEST(Flow, EveryItemRunsExactlyItsTopicAndTheMenuComesBack)
+{
+    for (const VolumeTable* volume : all_volumes) {
+        const int n = volume->menu.count;
+        for (int item = 1; item < n; ++item) {
+            SCOPED_TRACE(std::string(volume->menu.title) + " item " + std::to_string(item));
+            ScriptedDevice device;
+            // From the last item, Down wraps to item 1.
+            for (int i = 0; i < item; ++i) device.type_key(extended_key(scan_down));
+            device.type("\r").type(std::string(1, volume->menu.hotkey(n)));
+            const ProgramRun r = run(with_recording_topics(*volume), device);
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(topics_run, (std::vector<int>{item}));
+            // After the topic the menu was drawn again: the last wait shows it.
+            EXPECT_NE(highlighted_row(r.menus.back()), 0);
+        }
+    }
+}
+
+TEST(Flow, TheMenuReopensOnTheLastItemSharingTheChosenHotkey)
+{
+    struct Case {
+        const VolumeTable* volume;
+        int item;
+        int reopens_on;
+    };
+    const Case cases[] = {
+        {&more_cures::volume, 3, 7}, {&more_cures::volume, 4, 8}, {&more_cures::volume, 2, 2},
+        {&cures::volume, 2, 8},      {&cures::volume, 4, 8},      {&cures::volume, 6, 8},
+        {&camouflage::volume, 2, 8}, {&causes::volume, 4, 6},     {&causes_2::volume, 4, 6},
+        {&causes::volume, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.volume->menu.title) + " item " + std::to_string(c.item));
+        ScriptedDevice device;
+        for (int i = 0; i < c.item; ++i) device.type_key(extended_key(scan_down));
+        device.type("\r").type(std::string(1, c.volume->menu.hotkey(c.volume->menu.count)));
+        const ProgramRun r = run(with_recording_topics(*c.volume), device);
+        EXPECT_EQ(topics_run, (std::vector<int>{c.item}));
+        EXPECT_EQ(highlighted_row(r.menus.back()), menu_row(c.reopens_on, c.volume->menu.count));
+    }
+}
+
+TEST(Flow, CausesHasItsItemsOnOddRows)
+{
+    std::vector<int> rows;
+    for (int i = 1; i <= 7; ++i) rows.push_back(menu_row(i, 7));
+    EXPECT_EQ(rows, (std::vector<int>{7, 9, 11, 13, 15, 17, 19}));
+    // A hotkey pick leaves the cursor on its odd row and runs that topic.
+    ScriptedDevice device;
+    device.type("u+");
+    run(with_recording_topics(causes::volume), device);
+    EXPECT_EQ(topics_run, (std::vector<int>{3}));
+}
+
+// A topic that returns with the cursor on another item's row: the rows are
+// read afresh before each comparison, so the later item's topic runs too.
+void topic_leaving_cursor_on_row_10()
+{
+    topics_run.push_back(100);
+    goto_xy(1, 10);
+}
+
+TEST(Flow, RowsAreReadAfreshForEveryComparison)
+{
+    VolumeTable v = with_recording_topics(more_cures::volume);
+    v.topics[0] = topic_leaving_cursor_on_row_10;  // item 1, row 8 -> leaves row 10 (item 3)
+    ScriptedDevice device;
+    device.type_key(extended_key(scan_down)).type("\rs");
+    run(v, device);
+    EXPECT_EQ(topics_run, (std::vector<int>{100, 3}));
+}
+
+TEST(Flow, CtrlBreakAtTheMenuLeavesTheMenuAndTheEcho)
+{
+    ScriptedDevice device;
+    device.press_break();
+    const ProgramRun r = run(with_recording_topics(more_cures::volume), device);
+    EXPECT_EQ(r.code, 255);
+    // The cursor waited at column 63 of row 21: the echo follows it.
+    EXPECT_EQ(row_text(r.final_screen, 21), "             Please Select With UP and DOWN Arrows + <ENTER>  ^C");
+    EXPECT_EQ(row_text(r.final_screen, 16).substr(0, 12), std::string(12, ' '));
+    EXPECT_EQ(r.final_screen.cursor_y, 22);
+    EXPECT_EQ(r.final_screen.cursor_x, 1);
+}
+
+TEST(Flow, AKeyTypedDuringTheTitleReachesTheFirstMenu)
+{
+    ScriptedDevice device;
+    device.type_at(3000, "\r");
+    const ProgramRun r = run(with_recording_topics(more_cures::volume), device);
+    EXPECT_EQ(r.code, 0);
+    // The key was waiting when the menu was drawn: no wait for a key at all.
+    EXPECT_TRUE(r.menus.empty());
+    EXPECT_EQ(device.now_ms(), 12'700);
+}
+
+}  // namespace
+}  // namespace kesp
