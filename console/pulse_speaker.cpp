@@ -1,0 +1,78 @@
+// The speaker of programs built with sound: the calls go to an audio thread
+// that plays them on the desktop's sound server.
+#include "console/pulse_speaker.hpp"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <thread>
+
+#include "console/tone_mailbox.hpp"
+#include "console/tone_player.hpp"
+
+namespace kesp {
+
+namespace {
+
+class PulseSpeaker final : public Speaker {
+public:
+    explicit PulseSpeaker(const SpeakerTiming& timing)
+        : mailbox_(std::make_shared<ToneMailbox>()),
+          finish_wait_(timing.lead + timing.server_latency + timing.finish_grace) {
+        // The thread takes no signals: they stay with the program's own
+        // handlers, and libpulse's thread started from it inherits the mask.
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &old);
+        try {
+            // The thread owns the mailbox with the speaker, so a thread still
+            // held up by the server when the speaker goes can be left behind.
+            thread_ = std::thread([mailbox = mailbox_, timing] {
+                TonePlayer player(*mailbox, timing);
+                player.run();
+            });
+        } catch (const std::system_error&) {
+            // No thread: the speaker stays silent.
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    }
+
+    ~PulseSpeaker() override {
+        mailbox_->post_finish();
+        let_go(std::chrono::steady_clock::now());
+    }
+
+    void tone(int hz) override { mailbox_->post(hz); }
+    void no_tone() override { mailbox_->post(0); }
+
+    void finish() override {
+        const auto now = std::chrono::steady_clock::now();
+        mailbox_->post_finish();
+        let_go(now + finish_wait_);
+    }
+
+private:
+    // Waits until `until` for the thread to end; a thread that has not (the
+    // server is hung) is left to itself.
+    void let_go(SteadyTime until) {
+        if (!thread_.joinable()) return;
+        if (mailbox_->wait_done(until))
+            thread_.join();
+        else
+            thread_.detach();
+    }
+
+    std::shared_ptr<ToneMailbox> mailbox_;
+    std::chrono::microseconds finish_wait_;
+    std::thread thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<Speaker> make_pulse_speaker(const SpeakerTiming& timing) {
+    return std::make_unique<PulseSpeaker>(timing);
+}
+
+std::unique_ptr<Speaker> make_system_speaker() { return make_pulse_speaker(); }
+
+}  // namespace kesp

@@ -1,0 +1,53 @@
+#include "console/pulse_stream.hpp"
+
+#include <pulse/simple.h>
+
+namespace kesp {
+
+namespace {
+
+std::uint32_t bytes_for(std::chrono::microseconds span, int rate) {
+    return static_cast<std::uint32_t>(span.count() * rate / 1'000'000) * sizeof(std::int16_t);
+}
+
+}  // namespace
+
+bool PulseStream::open(int rate, std::chrono::microseconds latency, std::chrono::microseconds request) {
+    close();
+    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = bytes_for(latency, rate);
+    // Playback starts, and after an underrun starts again, as soon as one
+    // request's worth is there: the audio thread writes ahead of the clock
+    // by more than that whenever it starts feeding.
+    attr.prebuf = bytes_for(request, rate);
+    attr.minreq = bytes_for(request, rate);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, "kesp", PA_STREAM_PLAYBACK, nullptr, "speaker", &spec, nullptr, &attr, &error);
+    return stream_ != nullptr;
+}
+
+bool PulseStream::write(std::span<const std::int16_t> samples) {
+    if (!stream_) return false;
+    int error = 0;
+    if (pa_simple_write(stream_, samples.data(), samples.size_bytes(), &error) < 0) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void PulseStream::drain() {
+    if (!stream_) return;
+    int error = 0;
+    if (pa_simple_drain(stream_, &error) < 0) close();
+}
+
+void PulseStream::close() {
+    if (stream_) pa_simple_free(stream_);
+    stream_ = nullptr;
+}
+
+}  // namespace kesp

@@ -1,0 +1,55 @@
+#pragma once
+// The audio thread's work: takes the stamped calls from the mailbox, lays
+// them on the sample timeline, renders and writes the stream while there is
+// sound, and sleeps while there is none.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "console/pulse_speaker.hpp"
+#include "console/pulse_stream.hpp"
+#include "console/tone_mailbox.hpp"
+#include "console/tone_render.hpp"
+
+namespace kesp {
+
+class TonePlayer {
+public:
+    TonePlayer(ToneMailbox& mailbox, const SpeakerTiming& timing);
+    // Runs until the mailbox asks to finish, then lets the last sound play
+    // and lets go of the server.
+    void run();
+
+private:
+    bool connect(SteadyTime now);
+    void start_feeding(SteadyTime now);
+    void lay_out_arrived();
+    void feed_until(SteadyTime now);
+    void finish(SteadyTime now);
+    std::int64_t samples(std::chrono::microseconds span) const;
+    SteadyTime moment_of(std::int64_t sample) const;
+
+    ToneMailbox& mailbox_;
+    const SpeakerTiming timing_;
+    const ToneFormat format_;
+    PulseStream stream_;
+
+    std::vector<TimedTone> arrived_;
+    std::vector<ToneChange> changes_;  // laid out, not yet rendered
+    ToneState state_;
+    // A call at moment t lands on the sample of moment t - origin_ in the
+    // current run of the stream. A sample is written once its moment has
+    // come, and the run starts `lead` after its origin, so the stream stays
+    // that far ahead of the server.
+    SteadyTime origin_;
+    std::int64_t written_ = 0;      // samples written in this run
+    std::int64_t last_change_ = 0;  // sample of the latest change
+    std::int64_t heard_until_ = 0;  // one past the last sounding sample written
+    bool feeding_ = false;
+    bool finishing_ = false;
+    SteadyTime idle_since_;
+    SteadyTime failed_at_ = SteadyTime::min();
+    std::array<std::int16_t, 1024> buffer_{};
+};
+
+}  // namespace kesp
