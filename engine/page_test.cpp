@@ -1,0 +1,245 @@
+// The page helpers: the bar, the click, the two prompts and the answer.
+#include "engine/page.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/console.hpp"
+#include "console/scripted_device.hpp"
+#include "volumes/camouflage/volume.hpp"
+#include "volumes/causes-2/volume.hpp"
+#include "volumes/causes/volume.hpp"
+#include "volumes/cures/volume.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp {
+namespace {
+
+// Runs `body` in normal video on a blank screen with the volume's looks.
+ScriptedDevice run_page(const PageLook& look, std::string_view typed, const std::function<void()>& body,
+                        int mode = mode_co80)
+{
+    ScriptedDevice device(mode);
+    device.type(typed);
+    run_scripted(device, [&] {
+        use_page_look(look);
+        console_start();
+        clear_screen();
+        body();
+    });
+    return device;
+}
+
+std::string cells(const Screen& s, int row, int from, int to)
+{
+    std::string out;
+    for (int x = from; x <= to; ++x) out += static_cast<char>(s.at(x, row).ch);
+    return out;
+}
+
+std::string reversed_columns(const Screen& s, int row)
+{
+    std::string out;
+    for (int x = 1; x <= 80; ++x)
+        if (s.at(x, row).attr == 0x70) out += std::to_string(x) + " ";
+    return out;
+}
+
+const std::string arrows = "\x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 ";
+
+TEST(ContinuePrompt, CellsAndCursor)
+{
+    ScriptedDevice device = run_page(more_cures::volume.page, "", [] { continue_prompt(); });
+    const Screen& s = console().screen;
+    EXPECT_EQ(cells(s, 22, 1, 55), arrows + "    PRESS C TO CONTINUE");
+    EXPECT_EQ(reversed_columns(s, 22), "43 48 ");
+    EXPECT_EQ(cells(s, 24, 37, 50), "(Or Q to Quit)");
+    EXPECT_EQ(reversed_columns(s, 24), "41 46 ");
+    EXPECT_EQ(s.at(37, 22).attr, 0x0E);
+    EXPECT_EQ(s.at(1, 22).attr, 0x0E);
+    EXPECT_EQ(row_text(s, 23), "");
+    EXPECT_EQ(row_text(s, 25), "");
+    EXPECT_EQ(where_x(), 1);
+    EXPECT_EQ(where_y(), 25);
+    EXPECT_EQ(console().text_attr, 0x0E);
+}
+
+TEST(PromptArrows, GrowInEightStepsBeforeTheText)
+{
+    ScriptedDevice device = run_page(more_cures::volume.page, "", [] { continue_prompt(); });
+    int step = 0;
+    for (const DeviceEvent& e : device.events()) {
+        ASSERT_EQ(e.kind, DeviceEvent::delay);
+        EXPECT_EQ(e.value, 150);
+        ++step;
+        const Screen& s = device.screens()[static_cast<std::size_t>(e.screen)];
+        EXPECT_EQ(cells(s, 22, 1, 4 * step), arrows.substr(0, static_cast<std::size_t>(4 * step)));
+        EXPECT_EQ(s.at(4 * step + 1, 22).ch, ' ');
+        EXPECT_EQ(row_text(s, 24), "");  // no text yet
+        EXPECT_EQ(cells(s, 22, 37, 41), "     ");
+    }
+    EXPECT_EQ(step, 8);
+}
+
+TEST(PromptArrows, KeepTheStyleInForceAndClearNothing)
+{
+    run_page(more_cures::volume.page, "", [] {
+        goto_xy(33, 22);
+        write_text("abcd");
+        goto_xy(60, 22);
+        write_text("z");
+        goto_xy(1, 23);
+        write_text("kept");
+        text_color(12);
+        continue_prompt();
+    });
+    const Screen& s = console().screen;
+    EXPECT_EQ(s.at(1, 22).attr, 0x0C);
+    EXPECT_EQ(cells(s, 22, 33, 36), "abcd");
+    EXPECT_EQ(s.at(60, 22).ch, 'z');
+    EXPECT_EQ(row_text(s, 23), "kept");
+}
+
+TEST(EndPrompt, PerVolume)
+{
+    struct Case {
+        const VolumeTable* volume;
+        std::string row22;  // columns 37 to 58
+        std::string reversed;
+        std::uint8_t attr_after;
+        bool waits;
+    };
+    const Case cases[] = {
+        {&more_cures::volume, "PRESS ANY KEY TO END  ", "37 38 39 40 41 47 48 49 54 55 56 ", 0x70, false},
+        {&cures::volume, "PRESS ANY KEY TO END  ", "37 38 39 40 41 47 48 49 54 55 56 ", 0x70, false},
+        {&causes::volume, "PRESS ANY KEY TO  END ", "37 38 39 40 41 47 48 49 54 55 56 57 58 ", 0x70, false},
+        {&causes_2::volume, "PRESS ANY KEY TO END  ", "37 38 39 40 41 47 48 49 54 55 56 ", 0x0E, false},
+        {&camouflage::volume, "PRESS ANY KEY TO END  ", "37 38 39 40 41 47 48 49 54 55 56 ", 0x0E, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume->menu.title);
+        ScriptedDevice device = run_page(c.volume->page, "any thing\r", [] { end_prompt(); });
+        const Screen& s = console().screen;
+        EXPECT_EQ(cells(s, 22, 1, 32), arrows);
+        EXPECT_EQ(cells(s, 22, 37, 58), c.row22);
+        EXPECT_EQ(reversed_columns(s, 22), c.reversed);
+        EXPECT_EQ(console().text_attr, c.attr_after);
+        if (c.waits) {
+            // The line echoed on row 23 in normal video, and it was taken.
+            EXPECT_EQ(row_text(s, 23), "any thing");
+            EXPECT_EQ(s.at(1, 23).attr, 0x0E);
+            EXPECT_EQ(where_y(), 24);
+        } else {
+            EXPECT_EQ(row_text(s, 23), "");
+            EXPECT_EQ(where_y(), 23);
+        }
+        EXPECT_EQ(where_x(), 1);
+    }
+}
+
+TEST(EndPrompt, WritingRightAfterItIsBlackOnGreyInThreeVolumes)
+{
+    run_page(more_cures::volume.page, "", [] {
+        end_prompt();
+        write_text("x");
+    });
+    EXPECT_EQ(console().screen.at(1, 23), (Cell{'x', 0x70}));
+}
+
+TEST(TopBar, SeventyColumnsFromTheCursorInTheStyleInForce)
+{
+    for (const VolumeTable* volume : {&more_cures::volume, &camouflage::volume}) {
+        run_page(volume->page, "", [] {
+            goto_xy(71, 1);
+            write_text("0123456789");
+            goto_xy(1, 1);
+            console().text_attr = 0x07;
+            top_bar();
+        });
+        const Screen& s = console().screen;
+        for (int x = 1; x <= 70; ++x)
+            EXPECT_EQ(s.at(x, 1), (Cell{static_cast<std::uint8_t>(x % 2 ? volume->page.bar_char : ' '), 0x07})) << x;
+        EXPECT_EQ(cells(s, 1, 71, 80), "0123456789");
+        EXPECT_EQ(where_x(), 71);
+        EXPECT_EQ(where_y(), 1);
+    }
+    EXPECT_EQ(camouflage::volume.page.bar_char, 177);
+    EXPECT_EQ(causes::volume.page.bar_char, 178);
+}
+
+TEST(Click, TenMillisecondsAt1450Hertz)
+{
+    ScriptedDevice device = run_page(more_cures::volume.page, "", [] { click(); });
+    const std::vector<DeviceEvent> want = {
+        {DeviceEvent::tone, 0, 1450}, {DeviceEvent::delay, 0, 10, 0}, {DeviceEvent::no_tone, 10, 0}};
+    EXPECT_EQ(device.events(), want);
+}
+
+TEST(ReverseVideo, AlwaysBlackOnGreyWithoutBlink)
+{
+    run_page(more_cures::volume.page, "", [] {
+        console().text_attr = 0xCE;
+        reverse_video();
+    });
+    EXPECT_EQ(console().text_attr, 0x70);
+}
+
+TEST(ReadAnswer, Cases)
+{
+    struct Case {
+        const char* typed;
+        std::uint8_t answer;
+        int lines_taken;
+    };
+    const Case cases[] = {
+        {"q\r", 'q', 1},      {"Q\r", 'Q', 1},  {"quit\r", 'q', 1}, {"Quit\r", 'Q', 1}, {" q\r", ' ', 1},
+        {"c\r", 'c', 1},      {"x y z\r", 'x', 1},
+        // An empty line waits for a second line and discards it, a q in it too.
+        {"\rq\r", 13, 2},     {"\r\r", 13, 2},  {"\rquit now\r", 13, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+        std::uint8_t answer = 0;
+        ScriptedDevice device = run_page(more_cures::volume.page, std::string(c.typed) + "after\r", [&] {
+            goto_xy(1, 5);
+            answer = read_answer();
+        });
+        EXPECT_EQ(answer, c.answer);
+        // Nothing of the answer is left pending for the next line read.
+        EXPECT_EQ(console().pending_pos, console().pending_line.size());
+        EXPECT_EQ(where_y(), 5 + c.lines_taken);
+    }
+}
+
+TEST(ReadAnswer, AtTheContinuePromptEchoesOnRow25AndScrollsTheScreen)
+{
+    run_page(more_cures::volume.page, "quit\r", [] {
+        goto_xy(1, 1);
+        write_text("top");
+        goto_xy(1, 20);
+        write_text("last body row");
+        continue_prompt();
+        read_answer();
+    });
+    const Screen& s = console().screen;
+    EXPECT_EQ(row_text(s, 19), "last body row");
+    EXPECT_EQ(cells(s, 21, 37, 55), "PRESS C TO CONTINUE");
+    EXPECT_EQ(cells(s, 23, 37, 50), "(Or Q to Quit)");
+    EXPECT_EQ(row_text(s, 24), "quit");
+    EXPECT_EQ(s.at(1, 24).attr, 0x0E);
+    EXPECT_EQ(row_text(s, 1), "");
+    EXPECT_EQ(where_y(), 25);
+}
+
+TEST(NormalVideo, YellowInColourTextBrightWhiteOtherwise)
+{
+    run_page(more_cures::volume.page, "", [] { normal_video(); });
+    EXPECT_EQ(console().text_attr, 0x0E);
+    run_page(more_cures::volume.page, "", [] { normal_video(); }, mode_mono);
+    EXPECT_EQ(console().text_attr, 0x0F);
+    run_page(more_cures::volume.page, "", [] { continue_prompt(); }, mode_mono);
+    EXPECT_EQ(console().screen.at(37, 22).attr, 0x0F);
+    EXPECT_EQ(console().screen.at(43, 22).attr, 0x70);
+}
+
+}  // namespace
+}  // namespace kesp
