@@ -111,7 +111,7 @@ void read_body(PageSeen& page)
     const std::string prompt = cells_text(s, 22, 37, 60);
     if (prompt.starts_with("PRESS C TO CONTINUE"))
         page.end = PageEnd::continue_prompt;
-    else if (prompt.starts_with("PRESS ANY KEY TO END"))
+    else if (prompt.starts_with("PRESS ANY KEY TO"))
         page.end = PageEnd::end_prompt;
 }
 

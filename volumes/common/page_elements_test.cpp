@@ -1,0 +1,254 @@
+// The page model, on a small demonstration topic read as a reader would.
+#include "volumes/common/page_elements.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/console.hpp"
+#include "console/scripted_device.hpp"
+#include "engine/menu.hpp"
+#include "engine/page.hpp"
+#include "volumes/camouflage/volume.hpp"
+#include "volumes/causes-2/volume.hpp"
+#include "volumes/causes/volume.hpp"
+#include "volumes/common/page_expect.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp {
+namespace {
+
+// Three pages using every element.
+void show_demonstration()
+{
+    page_opening();
+    topic_title(27, 4, " DEMONSTRATION ");
+    body_from(7);
+    line("The first paragraph stands above the first term.");  // 7
+    line();
+    text("1. ");                                                 // 9
+    highlight_term(" FIRST TERM ");
+    line(" - then the rest of its line.");
+    line();
+    text("A word in ");                                          // 11
+    emphasis("emphasis");
+    line(" and the text after it.");
+    pause(600);
+    line();
+    highlight_term_line(" ALONE ", 0);                           // 13
+    if (ask_continue() == quit) return;
+
+    page_opening();
+    page_header(25, " Demonstration - Page 2 ");
+    body_from(5);
+    warning_label(" CAUTION ");                                  // 5
+    line(" the warning's own text.");
+    line();
+    reverse_label("NOTE:");                                      // 7
+    text(" a label, then ");
+    dark_emphasis("the");
+    line(" dark word.");
+    if (ask_continue() == quit) return;
+
+    page_opening();
+    page_header(25, " Demonstration - Page 3 ");
+    body_from(6);
+    emphasis_lines({"Two whole rows", "in emphasis."});          // 6-7
+    finish_topic();
+}
+
+void show_single_page()
+{
+    page_opening();
+    topic_title(30, 4, " SINGLE ");
+    body_from(6);
+    line("Only one page.");
+    finish_topic();
+}
+
+TEST(PageModel, DemonstrationTopicAsAReaderSeesIt)
+{
+    const TopicSeen seen = read_topic(show_demonstration, more_cures::volume.page);
+    expect_pages(seen, {
+        {.heading = " DEMONSTRATION ", .heading_column = 27, .heading_row = 4,
+         .text_rows = {4, 7, 9, 11, 13},
+         .terms = {{" FIRST TERM ", 4, 9, 660}, {" ALONE ", 1, 13, 0}},
+         .labels = {{attr_emphasis, "emphasis", 11, 11}},
+         .pauses = {600}},
+        {.heading = " Demonstration - Page 2 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {5, 7},
+         .labels = {{attr_warning, " CAUTION ", 1, 5}, {attr_reverse, "NOTE:", 1, 7},
+                    {attr_dark_emphasis, "the", 21, 7}}},
+        {.heading = " Demonstration - Page 3 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {6, 7},
+         .labels = {{attr_emphasis, "Two whole rows", 1, 6}, {attr_emphasis, "in emphasis.", 1, 7}},
+         .end = PageEnd::end_prompt},
+    });
+    // The first page's bar is in the menu's light grey, later bars in normal video.
+    EXPECT_EQ(seen.pages[0].bar_attr, 0x07);
+    EXPECT_EQ(seen.pages[1].bar_attr, 0x0E);
+    EXPECT_EQ(seen.pages[2].bar_attr, 0x0E);
+    // The first page was cleared to black in the entry style.
+    EXPECT_EQ(seen.pages[0].screen.at(75, 10).attr, 0x07);
+    // Text after a styled word is normal video again.
+    EXPECT_EQ(seen.pages[0].screen.at(20, 11).attr, 0x0E);
+    EXPECT_EQ(seen.pages[1].screen.at(11, 5).attr, 0x0E);
+    EXPECT_EQ(seen.return_row, 1);
+    EXPECT_TRUE(seen.screen_cleared);
+    EXPECT_EQ(seen.pause_total_ms, 660 + 600 + 2 * 10 + 3 * 8 * 150);
+}
+
+TEST(PageModel, TextAboveATermShowsBeforeItsPause)
+{
+    ScriptedDevice device;
+    device.type("q\r");
+    run_scripted(device, [] {
+        use_page_look(more_cures::volume.page);
+        console_start();
+        show_demonstration();
+    });
+    // At the first term's click its line is written up to the term, nothing after.
+    for (const DeviceEvent& e : device.events()) {
+        if (e.kind != DeviceEvent::delay || e.value != 10) continue;
+        const Screen& s = device.screens()[static_cast<std::size_t>(e.screen)];
+        EXPECT_EQ(row_text(s, 7), "The first paragraph stands above the first term.");
+        EXPECT_EQ(row_text(s, 9), "1.  FIRST TERM");
+        EXPECT_EQ(row_text(s, 11), "");
+        break;
+    }
+}
+
+TEST(PageModel, QuitAtEveryPromptPerVolume)
+{
+    struct Case {
+        const VolumeTable* volume;
+        bool cleared;
+        int return_row;
+    };
+    const Case cases[] = {{&more_cures::volume, true, 1},
+                          {&causes::volume, true, 1},
+                          {&causes_2::volume, true, 1},
+                          {&camouflage::volume, false, 25}};
+    for (const Case& c : cases) {
+        for (int page = 1; page <= 2; ++page) {
+            SCOPED_TRACE(std::string(c.volume->menu.title) + " page " + std::to_string(page));
+            const TopicSeen seen = read_topic(show_demonstration, c.volume->page, page);
+            EXPECT_EQ(seen.pages.size(), static_cast<std::size_t>(page));
+            EXPECT_EQ(seen.pages.back().end, PageEnd::continue_prompt);
+            EXPECT_EQ(seen.screen_cleared, c.cleared);
+            EXPECT_EQ(seen.return_row, c.return_row);
+            if (!c.cleared) {
+                // The page stays, moved up one row by the answer's Enter.
+                EXPECT_EQ(row_text(seen.final_screen, 24), "q");
+                EXPECT_EQ(row_text(seen.final_screen, 23), "                                    (Or Q to Quit)");
+            }
+        }
+    }
+}
+
+TEST(PageModel, TheEndOfATopicPerVolume)
+{
+    struct Case {
+        const VolumeTable* volume;
+        bool cleared;
+        int return_row;
+    };
+    const Case cases[] = {{&more_cures::volume, true, 1},
+                          {&causes::volume, true, 1},
+                          {&causes_2::volume, true, 1},
+                          {&camouflage::volume, false, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume->menu.title);
+        const TopicSeen seen = read_topic(show_demonstration, c.volume->page);
+        ASSERT_EQ(seen.pages.size(), 3u);
+        EXPECT_EQ(seen.screen_cleared, c.cleared);
+        EXPECT_EQ(seen.return_row, c.return_row);
+        EXPECT_EQ(seen.pages.back().end, PageEnd::end_prompt);
+    }
+}
+
+TEST(PageModel, TheReadersLineAtTheEndPromptEchoesInNormalVideoOnRow23)
+{
+    for (const VolumeTable* volume : {&more_cures::volume, &causes::volume, &causes_2::volume, &camouflage::volume}) {
+        SCOPED_TRACE(volume->menu.title);
+        ScriptedDevice device;
+        device.type("q\r");
+        run_scripted(device, [&] {
+            use_page_look(volume->page);
+            console_start();
+            set_menu_style(style_plain);
+            show_single_page();
+        });
+        // The screen at the second wait shows the q typed on row 23.
+        const auto waits = device.key_wait_screens();
+        ASSERT_EQ(waits.size(), 2u);
+        EXPECT_EQ(waits[1].at(1, 23), (Cell{'q', 0x0E}));
+        // Typing q at the end prompt does nothing more than Enter.
+        EXPECT_EQ(where_y(), volume->page.clear_on_leaving ? 1 : 24);
+    }
+}
+
+TEST(PageModel, OnePageTopicShowsOnlyTheEndPrompt)
+{
+    const TopicSeen seen = read_topic(show_single_page, more_cures::volume.page);
+    ASSERT_EQ(seen.pages.size(), 1u);
+    EXPECT_EQ(seen.pages[0].end, PageEnd::end_prompt);
+    EXPECT_EQ(seen.pages[0].text_rows, (std::vector<int>{4, 6}));
+}
+
+TEST(PageModel, EmptyAnswerThenQStillGoesOn)
+{
+    ScriptedDevice device;
+    // Page 1: an empty line, then a q that only ends the second line read.
+    // Page 2: a line starting with a blank goes on. Page 3: the end.
+    device.type("\r").type("q\r").type(" q\r").type("\r");
+    run_scripted(device, [] {
+        use_page_look(more_cures::volume.page);
+        console_start();
+        show_demonstration();
+    });
+    std::vector<std::string> headers;
+    for (const Screen& s : device.key_wait_screens()) {
+        const std::string bar = row_text(s, 1);
+        const std::string header = bar.find("Page 2") != std::string::npos   ? "2"
+                                   : bar.find("Page 3") != std::string::npos ? "3"
+                                                                             : "1";
+        if (headers.empty() || headers.back() != header) headers.push_back(header);
+    }
+    EXPECT_EQ(headers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(where_y(), 1);
+}
+
+TEST(PageModel, FinishKeepingTheScreenReturnsOnRow24)
+{
+    ScriptedDevice device;
+    device.type("\r");
+    run_scripted(device, [] {
+        use_page_look(more_cures::volume.page);
+        console_start();
+        page_opening();
+        topic_title(30, 4, " KEPT ");
+        finish_topic_keeping_screen();
+    });
+    EXPECT_EQ(where_y(), 24);
+    EXPECT_EQ(console().text_attr, 0x0E);
+    EXPECT_EQ(row_text(console().screen, 4), "                              KEPT");
+}
+
+TEST(PageModel, MonochromeBarsAndTextInBrightWhite)
+{
+    ScriptedDevice device(mode_mono);
+    device.type("c\rc\r\r");
+    run_scripted(device, [] {
+        use_page_look(more_cures::volume.page);
+        console_start();
+        set_menu_style(style_plain);
+        show_demonstration();
+    });
+    const auto waits = device.key_wait_screens();
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(waits[0].at(1, 1).attr, 0x07);
+    EXPECT_EQ(waits[0].at(1, 7).attr, 0x0F);
+    EXPECT_EQ(waits[2].at(1, 1).attr, 0x0F);
+}
+
+}  // namespace
+}  // namespace kesp
