@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/scripted_device.hpp"
+#include "volumes/common/page_expect.hpp"
+#include "volumes/more-cures/topics.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp::more_cures {
+namespace {
+
+TEST(Reflexology, PagesAsTabled)
+{
+    const TopicSeen seen = read_topic(show_reflexology, volume.page);
+    expect_pages(seen, {
+        {.heading = " REFLEXOLOGY ", .heading_column = 29, .heading_row = 4,
+         .text_rows = {4, 7, 8, 10, 12, 13, 14, 16, 17, 18}},
+        {.heading = " Reflexology - Page 2 ", .heading_column = 23, .heading_row = 1,
+         .text_rows = {5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 18}},
+        {.heading = " Reflexology - Page 3 ", .heading_column = 23, .heading_row = 1,
+         .text_rows = {5, 6, 8, 10, 11, 12, 13, 14, 15, 18, 19},
+         .end = PageEnd::end_prompt},
+    });
+    EXPECT_EQ(seen.return_row, 1);
+    EXPECT_TRUE(seen.screen_cleared);
+    // No terms: nothing clicks, and the only waiting is the prompts' arrows.
+    EXPECT_EQ(seen.clicks, 0);
+    EXPECT_EQ(seen.pause_total_ms, 3 * 8 * 150);
+}
+
+// The quoted instruction and the testimonial: quotation marks opening their
+// first rows and closing them, the source indented by eight blanks, the
+// attribution at the end of the testimonial's last row.
+TEST(Reflexology, QuotationsAndTheirSources)
+{
+    const TopicSeen seen = read_topic(show_reflexology, volume.page);
+    ASSERT_EQ(seen.pages.size(), 3u);
+    const Screen& instruction = seen.pages[1].screen;
+    EXPECT_EQ(row_text(instruction, 12).front(), '"');
+    EXPECT_EQ(row_text(instruction, 16).back(), '"');
+    for (int row = 13; row <= 15; ++row) EXPECT_EQ(row_text(instruction, row).find('"'), std::string::npos) << row;
+    EXPECT_EQ(row_text(instruction, 18), "        - from a reflexology handbook");
+
+    const Screen& testimonial = seen.pages[2].screen;
+    EXPECT_EQ(row_text(testimonial, 10).front(), '"');
+    const std::string last = row_text(testimonial, 15);
+    const std::string attribution = "\"  - a reader, Toronto";
+    ASSERT_GE(last.size(), attribution.size());
+    EXPECT_EQ(last.substr(last.size() - attribution.size()), attribution);
+}
+
+}  // namespace
+}  // namespace kesp::more_cures
