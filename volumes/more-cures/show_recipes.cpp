@@ -19,7 +19,7 @@ void show_recipes()
     text("1. ");                                                                     // 12
     highlight_term(" NO SUBSTITUTIONS ");
     line(" - each dish is chosen for what its foods bring,");
-    line("   so trade the lean beef for bacon and the iron gives way to fat.");    // 13
+    line("   so trade lean beef for bacon and the iron gives way to fat.");        // 13
     line();
     text("2. ");                                                                     // 15
     highlight_term(" CORRECT MEASUREMENTS ");
@@ -93,7 +93,7 @@ void show_recipes()
     ingredient(13, "Chopped onion", "", one_half, " cup");
     ingredient(15, "Egg", "1, beaten");
     at(1, 18);
-    line("Mix well, shape into six patties and fry in a little oil until brown.");
+    line("Drain the salmon, mix in the rest, shape six patties and fry them brown.");
     if (ask_continue() == quit) return;
 
     page_opening();

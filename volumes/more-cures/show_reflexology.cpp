@@ -55,8 +55,8 @@ void show_reflexology()
     line("worked my toes for the thin spot on top as well.  After three months of");   // 11
     line("weekly visits I can't say any hair grew back, but I shed less and sleep");   // 12
     line("better, and at twenty-five dollars a visit it cost less than some of the");  // 13
-    line("lotions I had tried.  Whether it was the rubbing or the rest, I cannot");    // 14
-    line("say, but I look forward to Thursdays.\"  - a reader, Toronto");              // 15
+    line("lotions I had tried.  Whether it was the rubbing or the quiet hour, I");     // 14
+    line("cannot say, but I look forward to Thursdays.\"  - a reader, Toronto");       // 15
     line();
     line();
     line("For more information, ask a qualified reflexologist, and see your doctor");  // 18
