@@ -1,0 +1,73 @@
+#include "console/scripted_device.hpp"
+#include "volumes/common/page_expect.hpp"
+#include "volumes/more-cures/topics.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp::more_cures {
+namespace {
+
+TEST(Minoxidil, PagesAsTabled)
+{
+    const TopicSeen seen = read_topic(show_minoxidil, volume.page);
+    expect_pages(seen, {
+        {.heading = " MINOXIDIL ", .heading_column = 27, .heading_row = 4,
+         .text_rows = {4, 7, 8, 10, 11, 13, 14, 16, 17, 18, 20}},
+        {.heading = " Minoxidil - Page 2 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {6, 8, 10, 12, 14, 16, 18, 20},
+         .terms = {{" HEART PAIN (ANGINA) ", 1, 8, 660},
+                   {" SWELLING OF LIMBS ", 1, 10, 660},
+                   {" SODIUM (SALT) RETENTION ", 1, 12, 660},
+                   {" WATER RETENTION ", 1, 14, 660},
+                   {" FAST HEARTBEAT ", 1, 16, 660},
+                   {" HAIR GROWTH ", 1, 18, 660}}},
+        {.heading = " Minoxidil - Page 3 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {6, 7, 8, 10, 12, 13, 14, 16, 17, 19},
+         .terms = {{" THE AFOREMENTIONED SIDE EFFECTS ", 4, 10, 660},
+                   {" UNCONTROLLED HAIR GROWTH ", 4, 12, 660},
+                   {" RARE SIDE EFFECTS ", 4, 16, 660}}},
+        {.heading = " Minoxidil - Page 4 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {6, 8, 9, 11, 12, 14, 15},
+         .terms = {{" LIGHT GROWTH ", 4, 8, 660},
+                   {" EFFECT IS NOT PERMANENT ", 4, 11, 660},
+                   {" EXPENSIVE ", 4, 14, 660}},
+         .end = PageEnd::end_prompt},
+    });
+    EXPECT_EQ(seen.return_row, 1);
+    EXPECT_TRUE(seen.screen_cleared);
+}
+
+// The tablet's effects on page 2 each fill their row alone: nothing is
+// written after a term, and the row past it is back in normal video.
+TEST(Minoxidil, TabletEffectsStandAloneOnTheirRows)
+{
+    const TopicSeen seen = read_topic(show_minoxidil, volume.page);
+    ASSERT_EQ(seen.pages.size(), 4u);
+    const Screen& screen = seen.pages[1].screen;
+    for (const TermSeen& term : seen.pages[1].terms) {
+        SCOPED_TRACE(term.text);
+        EXPECT_EQ(row_text(screen, term.row), term.text.substr(0, term.text.size() - 1));
+        const int past = term.column + static_cast<int>(term.text.size());
+        EXPECT_EQ(screen.at(past, term.row).ch, ' ');
+        EXPECT_EQ(screen.at(past, term.row).attr & 0x70, 0);
+    }
+}
+
+// The three steps of page 1 are numbered in plain text at column 1, their
+// second rows indented under the words.
+TEST(Minoxidil, FirstPageStepsAreNumbered)
+{
+    const TopicSeen seen = read_topic(show_minoxidil, volume.page);
+    ASSERT_FALSE(seen.pages.empty());
+    const Screen& screen = seen.pages[0].screen;
+    const struct { int row; const char* number; } steps[] = {{7, "1. "}, {10, "2. "}, {13, "3. "}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        EXPECT_EQ(row_text(screen, step.row).substr(0, 3), step.number);
+        EXPECT_EQ(row_text(screen, step.row + 1).substr(0, 3), "   ");
+        EXPECT_NE(row_text(screen, step.row + 1)[3], ' ');
+    }
+    EXPECT_TRUE(seen.pages[0].terms.empty());
+}
+
+}  // namespace
+}  // namespace kesp::more_cures

@@ -1,0 +1,74 @@
+#include <cstdint>
+#include <string>
+
+#include "console/scripted_device.hpp"
+#include "volumes/common/page_expect.hpp"
+#include "volumes/more-cures/topics.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp::more_cures {
+namespace {
+
+TEST(Surgical, PagesAsTabled)
+{
+    const TopicSeen seen = read_topic(show_surgical, volume.page);
+    expect_pages(seen, {
+        {.heading = " SURGICAL ", .heading_column = 30, .heading_row = 4,
+         .text_rows = {4, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 20},
+         .terms = {{" CASTRATION ", 4, 10, 660}}},
+        {.heading = " Surgical - Page 2 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {5, 6, 8, 9, 11, 12, 14, 15, 16, 18, 19},
+         .terms = {{" SCALP REDUCTION ", 4, 14, 660}},
+         .labels = {{attr_emphasis, "before", 47, 8}}},
+        {.heading = " Surgical - Page 3 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {5, 6, 7, 8, 10, 11, 14, 15, 16, 18, 19, 20},
+         .terms = {{" GALEOTOMY ", 4, 5, 660}, {" JURI FLAP OPERATION ", 4, 14, 660}},
+         .labels = {{attr_emphasis, "decreasing", 20, 20}}},
+        {.heading = " Surgical - Page 4 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {5, 6, 7, 8, 10, 11, 13, 14, 16},
+         .end = PageEnd::end_prompt},
+    });
+    EXPECT_EQ(seen.return_row, 1);
+    EXPECT_TRUE(seen.screen_cleared);
+}
+
+// The pages send the reader on to the other volumes by their names: the
+// cause of baldness to CAUSES, transplants and hairpieces to CAMOUFLAGE.
+TEST(Surgical, ReferencesNameTheOtherVolumes)
+{
+    const TopicSeen seen = read_topic(show_surgical, volume.page);
+    ASSERT_EQ(seen.pages.size(), 4u);
+    const struct { int page, first, last; const char* volume_name; } references[] = {
+        {2, 5, 6, "CAUSES"},
+        {2, 18, 19, "CAMOUFLAGE"},
+        {4, 16, 16, "CAMOUFLAGE"},
+    };
+    for (const auto& ref : references) {
+        SCOPED_TRACE(std::to_string(ref.page) + ": " + ref.volume_name);
+        std::string rows;
+        for (int r = ref.first; r <= ref.last; ++r) rows += row_text(seen.pages[ref.page - 1].screen, r) + " ";
+        EXPECT_NE(rows.find(std::string(ref.volume_name) + " volume"), std::string::npos) << rows;
+    }
+}
+
+// The emphasised words sit inside running text: the row's own video on
+// both sides, and the sentence going on after them.
+TEST(Surgical, EmphasisRunsOnInNormalVideo)
+{
+    const TopicSeen seen = read_topic(show_surgical, volume.page);
+    ASSERT_EQ(seen.pages.size(), 4u);
+    const struct { int page, column, row, length; } words[] = {{2, 47, 8, 6}, {3, 20, 20, 10}};
+    for (const auto& word : words) {
+        SCOPED_TRACE(std::to_string(word.page) + "/" + std::to_string(word.row));
+        const Screen& screen = seen.pages[word.page - 1].screen;
+        const std::uint8_t running = screen.at(1, word.row).attr;
+        EXPECT_NE(running, attr_emphasis);
+        EXPECT_EQ(screen.at(word.column - 1, word.row).attr, running);
+        EXPECT_EQ(screen.at(word.column - 1, word.row).ch, ' ');
+        EXPECT_EQ(screen.at(word.column + word.length, word.row).attr, running);
+        EXPECT_NE(screen.at(word.column + word.length + 1, word.row).ch, ' ');
+    }
+}
+
+}  // namespace
+}  // namespace kesp::more_cures
