@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Runs the five programs in real terminals under tmux, 80 x 25 and larger,
+# and checks what a reader sees and that the terminal is left as it was.
+# Usage: terminal_session.sh BUILD_DIR
+set -u
+export LC_ALL=C.UTF-8  # columns of the captured screen are characters, not bytes
+build=$(cd "${1:?build directory}" && pwd)
+work=$(mktemp -d)
+socket="kesp-test-$$"
+failures=0
+passes=0
+t() { tmux -L "$socket" "$@"; }
+cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
+    if [ "$2" = 0 ]; then passes=$((passes + 1)); else failures=$((failures + 1)); echo "FAIL: $1 ${3:-}"; fi
+}
+
+# start NAME COLS ROWS PROGRAM: a shell in a pane of that size that records
+# the terminal modes before and after the program and its exit code.
+start() {
+    local name=$1 cols=$2 rows=$3 program=$4
+    mkdir -p "$work/$name"
+    t new-session -d -s "$name" -x "$cols" -y "$rows" "bash --norc --noprofile"
+    t send-keys -t "$name" "cd $work/$name; stty -g > before; $build/$program; echo \$? > code; stty -g > after" Enter
+}
+
+screen_of() { t capture-pane -t "$1" -p; }
+
+wait_for() {  # wait_for NAME TEXT SECONDS
+    local i
+    for ((i = 0; i < $3 * 10; i++)); do
+        screen_of "$1" | grep -qF -- "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_code() {
+    local i
+    for ((i = 0; i < 100; i++)); do [ -s "$work/$1/code" ] && [ -s "$work/$1/after" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+programs=(kesp-more-cures kesp-camouflage kesp-cures kesp-causes kesp-causes-2)
+prompts=(" Please Select With UP and DOWN Arrows + <ENTER> " " Please Use Up And Down Arrows + <ENTER> "
+         " Please Use UP and DOWN Arrow Keys + <ENTER> " "Please Use UP and DOWN Arrow Keys + <ENTER>"
+         " Please Select With UP and DOWN Arrows + <ENTER> ")
+prompt_rows=(21 22 21 24 21)
+titles=(MORE-CURES CAMOUFLAGE CURES CAUSES CAUSES-2)
+title_rows=(6 6 6 4 7)
+title_cols=(35 35 38 37 36)
+
+for i in "${!programs[@]}"; do
+    start "enter$i" 80 25 "${programs[$i]}"
+    start "break$i" 80 25 "${programs[$i]}"
+done
+start big 100 40 kesp-more-cures
+start term 80 25 kesp-cures
+
+for i in "${!programs[@]}"; do
+    p=${programs[$i]}
+    for kind in enter break; do
+        name="$kind$i"
+        prompt=${prompts[$i]% }  # the captured rows lose their trailing blanks
+        wait_for "$name" "${prompt# }" 40
+        check "$p $kind: menu shown" $? ""
+        scr=$(screen_of "$name")
+        row=$(sed -n "${prompt_rows[$i]}p" <<<"$scr")
+        [ "$row" = "            $prompt" ]
+        check "$p $kind: prompt on row ${prompt_rows[$i]} from column 13" $? "[$row]"
+        row=$(sed -n "${title_rows[$i]}p" <<<"$scr")
+        [ "${row:$((title_cols[$i] - 1)):${#titles[$i]}}" = "${titles[$i]}" ]
+        check "$p $kind: title on row ${title_rows[$i]} at column ${title_cols[$i]}" $? "[$row]"
+        grep -q "QUIT PROGRAM" <<<"$scr"
+        check "$p $kind: quit item" $? ""
+    done
+    t send-keys -t "enter$i" Enter
+    t send-keys -t "break$i" C-c
+done
+
+for i in "${!programs[@]}"; do
+    p=${programs[$i]}
+    wait_code "enter$i"
+    [ "$(cat "$work/enter$i/code")" = 0 ]
+    check "$p: Enter on QUIT PROGRAM exits 0" $? "got $(cat "$work/enter$i/code" 2>/dev/null)"
+    cmp -s "$work/enter$i/before" "$work/enter$i/after"
+    check "$p: terminal modes restored after a normal end" $? ""
+    scr=$(screen_of "enter$i")
+    # The screen is blank; the shell's prompt came back at the top left.
+    [ -z "$(sed -n '2,25p' <<<"$scr" | tr -d ' \n')" ]
+    check "$p: blank screen after the end" $? "$scr"
+
+    wait_code "break$i"
+    [ "$(cat "$work/break$i/code")" = 255 ]
+    check "$p: Ctrl-C exits 255" $? "got $(cat "$work/break$i/code" 2>/dev/null)"
+    cmp -s "$work/break$i/before" "$work/break$i/after"
+    check "$p: terminal modes restored after Ctrl-C" $? ""
+    row=$(screen_of "break$i" | sed -n "${prompt_rows[$i]}p")
+    [[ "$row" == *"<ENTER>"*"^C" ]]
+    check "$p: the menu stays with ^C after the prompt" $? "[$row]"
+done
+
+# A larger terminal: the screen is centred on black.
+wait_for big "Please Select" 40
+row=$(screen_of big | sed -n '10p')
+[ "${row:22:1}" = "┌" ] && [ -z "$(screen_of big | sed -n '1,9p' | tr -d ' \n')" ]
+check "a 100 x 40 terminal shows the frame's corner at column 23, row 10" $? "[$row]"
+# Shrinking it below 80 x 25 asks for a larger one; growing it back repaints.
+t resize-window -t big -x 60 -y 20
+wait_for big "80 x 25" 5
+check "a small terminal asks for 80 x 25" $? "$(screen_of big)"
+t resize-window -t big -x 90 -y 30
+wait_for big "Please Select" 5
+row=$(screen_of big | sed -n '5p')
+[ "${row:17:1}" = "┌" ]
+check "growing the terminal back repaints the menu, centred" $? "[$row]"
+t send-keys -t big s
+wait_code big
+[ "$(cat "$work/big/code")" = 0 ] && cmp -s "$work/big/before" "$work/big/after"
+check "the centred program ends with 0 and the modes restored" $? ""
+
+# A signal from outside restores the terminal too.
+wait_for term "Please Use UP" 40
+pid=$(pgrep -P "$(t display-message -p -t term '#{pane_pid}')" kesp-cures)
+kill -TERM "$pid"
+wait_code term
+cmp -s "$work/term/before" "$work/term/after"
+check "SIGTERM from outside restores the terminal modes" $? ""
+
+# With no terminal at all: one line on standard error and exit code 1.
+setsid "$build/kesp-causes" </dev/null >"$work/out" 2>"$work/err"
+code=$?
+[ "$code" = 1 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ ! -s "$work/out" ]
+check "without a terminal: exit 1 and one line on stderr" $? "code $code: $(cat "$work/err")"
+
+echo "terminal session: $passes passed, $failures failed"
+[ "$failures" = 0 ]
