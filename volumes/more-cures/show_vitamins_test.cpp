@@ -1,0 +1,167 @@
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/scripted_device.hpp"
+#include "engine/page.hpp"
+#include "volumes/common/page_expect.hpp"
+#include "volumes/more-cures/topics.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace kesp::more_cures {
+namespace {
+
+// The heading row every table page shares.
+const std::vector<StyledRun> table_heading = {
+    {attr_reverse, " VITAMIN ", 1, 4}, {attr_reverse, " SOURCE ", 20, 4}, {attr_reverse, " USES ", 48, 4}};
+
+std::vector<StyledRun> heading_and(std::vector<StyledRun> more)
+{
+    std::vector<StyledRun> all = table_heading;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+std::vector<TermSeen> entries(std::initializer_list<std::pair<const char*, int>> names)
+{
+    std::vector<TermSeen> terms;
+    for (const auto& [name, row] : names) terms.push_back({name, 1, row, 600});
+    return terms;
+}
+
+class Vitamins : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { seen = new TopicSeen(read_topic(show_vitamins, volume.page)); }
+    static void TearDownTestSuite() { delete seen; }
+    static TopicSeen* seen;
+};
+TopicSeen* Vitamins::seen = nullptr;
+
+TEST_F(Vitamins, PagesAsTabled)
+{
+    expect_pages(*seen, {
+        {.heading = " VITAMINS ", .heading_column = 30, .heading_row = 5,
+         .text_rows = {5, 8, 9, 11, 12, 13, 15, 16, 18, 19},
+         .title_click_pause_ms = 600},
+        {.heading = " Vitamins - Page 2 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 6, 7, 8, 10, 11, 14, 15, 18, 19},
+         .terms = entries({{"A", 6}, {"B-1", 14}, {"B-2", 18}}),
+         .labels = heading_and({{attr_reverse, " NOTE: ", 1, 10}}),
+         .pauses = {600}},
+        {.heading = " Vitamins - Page 3 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19},
+         .terms = entries({{"B-6", 6}, {"B-12", 10}, {"BIOTIN", 14}, {"CHOLINE", 18}}),
+         .labels = table_heading},
+        {.heading = " Vitamins - Page 4 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19},
+         .terms = entries({{"FOLIC ACID", 6}, {"INOSITOL", 9}}),
+         .labels = heading_and({{attr_reverse, "NOTE", 1, 14}, {attr_dark_emphasis, "the", 4, 15}})},
+        {.heading = " Vitamins - Page 5 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18, 19},
+         .terms = entries({{"NIACIN", 6}, {"IRON", 10}, {"MAGNESIUM", 13}, {"MANGANESE", 17}}),
+         .labels = table_heading},
+        {.heading = " Vitamins - Page 6 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 7, 8, 10, 11, 13, 14, 16, 17, 18},
+         .terms = entries({{"PHOSPHOROUS", 7}, {"POTASSIUM", 10}, {"SULPHUR", 13}, {"ZINC", 16}}),
+         .labels = table_heading},
+        {.heading = " Vitamins - Page 7 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 8, 9, 11, 12, 14, 15, 17, 18},
+         .terms = entries({{"VITAMIN F", 8}, {"VITAMIN P", 11}, {"VITAMIN C", 14}, {"VITAMIN D", 17}}),
+         .labels = table_heading},
+        {.heading = " Vitamins - Page 8 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 8, 9, 11, 12, 14, 15, 17, 18},
+         .terms = entries({{"CALCIUM", 8}, {"CHROMIUM", 11}, {"IODINE", 14}, {"COPPER", 17}}),
+         .labels = table_heading},
+        {.heading = " Vitamins - Page 9 ", .heading_column = 25, .heading_row = 1,
+         .text_rows = {4, 8, 9, 10, 12, 13, 14, 15, 17, 18},
+         .terms = entries({{"VITAMIN E", 8}}),
+         .labels = heading_and({{attr_reverse, "NOTE", 1, 12}}),
+         .end = PageEnd::end_prompt},
+    });
+    EXPECT_EQ(seen->return_row, 1);
+    EXPECT_TRUE(seen->screen_cleared);
+}
+
+bool blank(const Screen& screen, int column, int row) { return screen.at(column, row).ch == ' '; }
+
+// Every row of every entry: its source text starts at the source column and
+// its use text at the use column, each with a blank before it, so the two
+// columns read straight down the page.
+TEST_F(Vitamins, SourceAndUseColumnsLineUp)
+{
+    struct Rows {
+        int page;
+        std::vector<int> rows;
+        int source, use;
+    };
+    const std::vector<Rows> table = {
+        {2, {6, 7, 8, 14, 15, 18, 19}, 19, 47},
+        {3, {6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19}, 20, 48},
+        {4, {6, 7, 9, 10, 11, 12}, 20, 46},
+        {5, {6, 7, 8, 10, 11, 13, 14, 15, 17, 18, 19}, 20, 48},
+        {6, {7, 8, 10, 11, 13, 14, 16, 17, 18}, 20, 48},
+        {7, {8, 9, 11, 12, 14, 15, 17, 18}, 20, 48},
+        {8, {8, 9, 11, 12, 14, 15, 17, 18}, 20, 48},
+        {9, {8, 9, 10}, 20, 48},
+    };
+    for (const Rows& page : table) {
+        const Screen& screen = seen->pages[static_cast<std::size_t>(page.page - 1)].screen;
+        for (const int row : page.rows) {
+            SCOPED_TRACE("page " + std::to_string(page.page) + " row " + std::to_string(row) + ": " +
+                         row_text(screen, row));
+            EXPECT_TRUE(blank(screen, page.source - 1, row));
+            EXPECT_FALSE(blank(screen, page.source, row));
+            EXPECT_TRUE(blank(screen, page.use - 1, row));
+            EXPECT_FALSE(blank(screen, page.use, row));
+        }
+    }
+}
+
+// The chemical names stand in the name column on the row under their entry.
+TEST_F(Vitamins, ChemicalNamesUnderTheirEntries)
+{
+    struct Named {
+        int page, row;
+        std::string name;
+    };
+    const std::vector<Named> table = {
+        {2, 7, "(RETINOL)"},        {2, 15, "(THIAMINE)"},      {2, 19, "(RIBOFLAVIN)"},
+        {3, 7, "(PYRIDOXINE)"},     {3, 11, "(COBALAMIN)"},     {4, 7, "(FOLACIN)"},
+        {5, 7, "(NICOTINIC ACID)"}, {7, 9, "(LINOLEIC ACID)"},  {7, 12, "(BIOFLAVONOIDS)"},
+        {7, 15, "(ASCORBIC ACID)"}, {7, 18, "(CALCIFEROL)"},    {9, 9, "(TOCOPHEROL)"},
+    };
+    for (const Named& n : table) {
+        const std::string row = row_text(seen->pages[static_cast<std::size_t>(n.page - 1)].screen, n.row);
+        EXPECT_EQ(row.substr(0, n.name.size() + 1), n.name + " ") << "page " << n.page << " row " << n.row;
+    }
+}
+
+// The note of page 2: its second line stands under the first one's text,
+// and the page holds once the note is drawn, before the next entry is.
+TEST_F(Vitamins, PageTwoNoteIsIndentedAndHeld)
+{
+    const Screen& screen = seen->pages[1].screen;
+    EXPECT_EQ(row_text(screen, 11).find_first_not_of(' '), 8u);
+    EXPECT_EQ(row_text(screen, 10).find_first_not_of(' ', 7), 8u);
+
+    ScriptedDevice device;
+    device.type("c\rq\r");
+    run_scripted(device, [] {
+        use_page_look(volume.page);
+        console_start();
+        show_vitamins();
+    });
+    // The held screen: the note on row 11 is there, the B-1 entry is not yet.
+    bool held = false;
+    const auto& events = device.events();
+    for (const DeviceEvent& e : events) {
+        if (e.kind != DeviceEvent::delay || e.value != 600) continue;
+        const Screen& now = device.screens()[static_cast<std::size_t>(e.screen)];
+        if (!row_text(now, 11).empty() && row_text(now, 14).empty() && row_text(now, 1).find("Page 2") != std::string::npos)
+            held = true;
+    }
+    EXPECT_TRUE(held);
+}
+
+}  // namespace
+}  // namespace kesp::more_cures
