@@ -1,5 +1,7 @@
 #include "console/tone_player.hpp"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace kesp {
@@ -24,6 +26,7 @@ SteadyTime TonePlayer::moment_of(std::int64_t sample) const {
 }
 
 void TonePlayer::run() {
+    pthread_setname_np(pthread_self(), "kesp-speaker");
     // Connecting before the first call saves the first fanfare the wait.
     connect(std::chrono::steady_clock::now());
     idle_since_ = std::chrono::steady_clock::now();

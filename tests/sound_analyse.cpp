@@ -186,7 +186,12 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < spans.size(); ++s) {
         const auto heard = notes_of(x, spans[s], threshold);
         const auto& asked = called[s];
-        std::printf("sound %zu at %.1f ms:\n", s + 1, to_ms(static_cast<double>(spans[s].start)));
+        // How much later than the first sound, against its call, this one
+        // came: the lead of this run of the stream against the first run's.
+        const double offset = to_ms(static_cast<double>(spans[s].start)) - asked.front().start_ms;
+        const double first_offset = to_ms(static_cast<double>(spans[0].start)) - called[0].front().start_ms;
+        std::printf("sound %zu at %.1f ms (%+.2f ms against the first sound):\n", s + 1,
+                    to_ms(static_cast<double>(spans[s].start)), offset - first_offset);
         check(heard.size() == asked.size(), format("  %.0f notes heard, %.0f called", static_cast<double>(heard.size()),
                                                    static_cast<double>(asked.size())));
         for (std::size_t n = 0; n < std::min(heard.size(), asked.size()); ++n) {
@@ -205,12 +210,12 @@ int main(int argc, char** argv) {
         for (std::size_t i = spans[s].end; i < quiet_end; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(x[i])));
         const double quiet_ms = to_ms(static_cast<double>(quiet_end - spans[s].end));
         if (s + 1 < spans.size()) {
+            // Only the silence is checked, not its length: a sound that
+            // starts a new run of the stream comes as late as the run's
+            // lead and connection make it, which differs from run to run.
             const double called_gap = called[s + 1].front().start_ms - asked.back().end_ms;
-            // A sound that starts a new run of the stream may come a server
-            // period early or late; the silence is checked, not its length.
-            check(loudest <= peak / 50 && quiet_ms >= called_gap - 10.0,
-                  format("  then silence: %.1f ms (calls %.1f ms apart), loudest sample %.0f", quiet_ms, called_gap,
-                         loudest));
+            check(loudest <= peak / 50, format("  then silence: %.1f ms (calls %.1f ms apart), loudest sample %.0f",
+                                               quiet_ms, called_gap, loudest));
         } else {
             check(loudest <= peak / 50, format("  then silence to the end: %.1f ms, loudest sample %.0f", quiet_ms, loudest));
         }

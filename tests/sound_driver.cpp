@@ -3,19 +3,25 @@
 // writes down the moment of every call so a recording can be checked
 // against it.
 //
-//   kesp_sound_driver [--silent] [--short] [--calls FILE]
+//   kesp_sound_driver [--silent] [--short] [--calls FILE] [--lead MS]
 //
 // --silent plays on a silent speaker instead, for timing a run without
-// sound; --short plays only the first fanfare and the last click. Prints
+// sound; --short plays only the first fanfare and the last click; --lead
+// gives the sound speaker another lead (to measure what it needs). Prints
 // how long the speaker's own calls took.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "console/speaker.hpp"
+#ifdef KESP_HAS_SOUND
+#include "console/pulse_speaker.hpp"
+#endif
 
 namespace {
 
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
     bool silent = false;
     bool short_run = false;
     const char* calls_path = nullptr;
+    int lead_ms = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--silent") == 0)
             silent = true;
@@ -73,14 +80,29 @@ int main(int argc, char** argv) {
             short_run = true;
         else if (std::strcmp(argv[i], "--calls") == 0 && i + 1 < argc)
             calls_path = argv[++i];
+        else if (std::strcmp(argv[i], "--lead") == 0 && i + 1 < argc)
+            lead_ms = std::atoi(argv[++i]);
         else {
-            std::printf("usage: %s [--silent] [--short] [--calls FILE]\n", argv[0]);
+            std::printf("usage: %s [--silent] [--short] [--calls FILE] [--lead MS]\n", argv[0]);
             return 2;
         }
     }
 
     const auto start = Clock::now();
-    auto speaker = silent ? std::make_unique<kesp::SilentSpeaker>() : kesp::make_system_speaker();
+    std::unique_ptr<kesp::Speaker> speaker;
+    if (silent)
+        speaker = std::make_unique<kesp::SilentSpeaker>();
+    else if (lead_ms >= 0) {
+#ifdef KESP_HAS_SOUND
+        kesp::SpeakerTiming timing;
+        timing.lead = std::chrono::milliseconds(lead_ms);
+        speaker = kesp::make_pulse_speaker(timing);
+#else
+        std::printf("built without sound: no --lead\n");
+        return 2;
+#endif
+    } else
+        speaker = kesp::make_system_speaker();
     const double make_ms = ms_between(start, Clock::now());
 
     std::vector<Call> calls;

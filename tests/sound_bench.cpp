@@ -1,0 +1,228 @@
+// Measures the speaker on a sound server: how long from tone() until the
+// server mixes the sound, and how much CPU the speaker's threads use while
+// playing and while silent. Prints figures; checks nothing.
+//
+//   kesp_sound_bench latency [LEAD_MS]   (records the server's null.monitor)
+//   kesp_sound_bench cpu [LEAD_MS]
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/pulse_speaker.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+constexpr int rate = 48000;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Records a source of the server from its own thread, noting when each
+// block arrived.
+class Recorder {
+public:
+    explicit Recorder(const char* source) {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, rate, 1};
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.fragsize = block * sizeof(std::int16_t);
+        int error = 0;
+        stream_ = pa_simple_new(nullptr, "kesp-bench", PA_STREAM_RECORD, source, "recording", &spec, nullptr, &attr,
+                                &error);
+        if (!stream_) {
+            std::printf("cannot record %s: %s\n", source, pa_strerror(error));
+            std::exit(1);
+        }
+        samples_.reserve(rate * 120);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Recorder() {
+        stop_ = true;
+        thread_.join();
+        pa_simple_free(stream_);
+    }
+    // The earliest moment each sample can have been mixed: a sample cannot
+    // arrive before it exists, so the smallest (arrival - position) over all
+    // blocks is the moment of sample 0 plus the quickest delivery.
+    Clock::time_point sample_zero() const {
+        auto best = Clock::time_point::max();
+        for (const auto& [at, count] : arrivals_)
+            best = std::min(best, at - std::chrono::nanoseconds(count * 1'000'000'000LL / rate));
+        return best;
+    }
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    // An idle null sink may hold back its first data for seconds.
+    void wait_until_flowing() const {
+        for (int i = 0; i < 500 && arrived_ < 10; ++i) std::this_thread::sleep_for(10ms);
+    }
+
+private:
+    static constexpr std::size_t block = 240;
+    void run() {
+        std::int16_t buffer[block];
+        while (!stop_) {
+            int error = 0;
+            if (pa_simple_read(stream_, buffer, sizeof buffer, &error) < 0) return;
+            samples_.insert(samples_.end(), buffer, buffer + block);
+            arrivals_.push_back({Clock::now(), static_cast<long long>(samples_.size())});
+            ++arrived_;
+        }
+    }
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> arrived_{0};
+    std::vector<std::int16_t> samples_;
+    std::vector<std::pair<Clock::time_point, long long>> arrivals_;
+};
+
+kesp::SpeakerTiming timing_from(int argc, char** argv) {
+    kesp::SpeakerTiming timing;
+    if (argc > 2) timing.lead = std::chrono::milliseconds(std::atoi(argv[2]));
+    return timing;
+}
+
+void print_spread(const char* what, std::vector<double> values) {
+    if (values.empty()) return;
+    std::sort(values.begin(), values.end());
+    std::printf("%-40s min %6.2f  median %6.2f  max %6.2f ms  (%zu clicks)\n", what, values.front(),
+                values[values.size() / 2], values.back(), values.size());
+}
+
+int latency(const kesp::SpeakerTiming& timing) {
+    Recorder recorder("null.monitor");
+    recorder.wait_until_flowing();
+    std::this_thread::sleep_for(500ms);
+    auto speaker = kesp::make_pulse_speaker(timing);
+    struct Click {
+        Clock::time_point at;
+        const char* kind;
+    };
+    std::vector<Click> clicks;
+    auto next = Clock::now() + 500ms;
+    const auto click = [&](const char* kind, std::chrono::milliseconds rest) {
+        std::this_thread::sleep_until(next);
+        clicks.push_back({Clock::now(), kind});
+        speaker->tone(1450);
+        next += 10ms;
+        std::this_thread::sleep_until(next);
+        speaker->no_tone();
+        next += rest;
+    };
+    const char* fed = "stream still fed (200 ms apart)";
+    const char* refed = "stream fed again (1 s apart)";
+    const char* reconnected = "new connection (4 s apart)";
+    for (int i = 0; i < 20; ++i) click(fed, 200ms);
+    for (int i = 0; i < 8; ++i) click(refed, 1000ms);
+    for (int i = 0; i < 3; ++i) click(reconnected, 4000ms);
+    std::this_thread::sleep_until(next);
+    speaker->finish();
+    std::this_thread::sleep_for(300ms);
+
+    const auto zero = recorder.sample_zero();
+    const auto& x = recorder.samples();
+    std::map<std::string, std::vector<double>> by_kind;
+    std::size_t i = 0;
+    for (const auto& c : clicks) {
+        // The first loud sample after the one sounding at the call.
+        const auto from = static_cast<long long>(ms(c.at - zero) * rate / 1000);
+        i = std::max(i, static_cast<std::size_t>(std::max(0LL, from)));
+        while (i < x.size() && std::abs(x[i]) < 1000) ++i;
+        if (i == x.size()) {
+            std::printf("a click was not heard\n");
+            return 1;
+        }
+        by_kind[c.kind].push_back(static_cast<double>(i) * 1000 / rate - ms(c.at - zero));
+        i += rate / 50;  // past this click
+    }
+    std::printf("latency from tone() until the server mixes the sound (lead %.0f ms):\n",
+                std::chrono::duration<double, std::milli>(timing.lead).count());
+    for (const char* kind : {fed, refed, reconnected}) print_spread(kind, by_kind[kind]);
+    return 0;
+}
+
+// Run time of each of this process's threads, by name, in nanoseconds.
+std::map<std::string, long long> thread_times() {
+    std::map<std::string, long long> times;
+    DIR* dir = opendir("/proc/self/task");
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string base = std::string("/proc/self/task/") + entry->d_name;
+        std::string name;
+        long long run_ns = 0;
+        std::ifstream(base + "/comm") >> name;
+        std::ifstream(base + "/schedstat") >> run_ns;
+        times[name] += run_ns;
+    }
+    closedir(dir);
+    return times;
+}
+
+void print_cpu(const char* what, const std::map<std::string, long long>& before,
+               const std::map<std::string, long long>& after, Clock::duration span) {
+    std::printf("%-44s", what);
+    for (const auto& [name, ns] : after) {
+        if (name == "kesp_sound_benc") continue;  // the main thread, making the calls
+        const auto it = before.find(name);
+        const double used = static_cast<double>(ns - (it == before.end() ? 0 : it->second));
+        std::printf("  %s %.3f %%", name.c_str(), 100.0 * used / static_cast<double>(std::chrono::nanoseconds(span).count()));
+    }
+    std::printf("\n");
+}
+
+int cpu(const kesp::SpeakerTiming& timing) {
+    auto speaker = kesp::make_pulse_speaker(timing);
+    std::this_thread::sleep_for(500ms);
+    const auto measure = [&](const char* what, Clock::duration span, auto&& play) {
+        const auto before = thread_times();
+        const auto start = Clock::now();
+        play(start + span);
+        print_cpu(what, before, thread_times(), Clock::now() - start);
+    };
+    measure("playing the fanfares back to back (10 s):", 10s, [&](Clock::time_point until) {
+        const int notes[] = {523, 880, 699, 523, 880, 699, 699, 784, 699, 784, 880};
+        auto next = Clock::now();
+        for (int k = 0; next < until; ++k) {
+            speaker->tone(notes[k % 11]);
+            std::this_thread::sleep_until(next += 200ms);
+        }
+        speaker->no_tone();
+    });
+    measure("a click every 250 ms (10 s):", 10s, [&](Clock::time_point until) {
+        auto next = Clock::now();
+        while (next < until) {
+            speaker->tone(1450);
+            std::this_thread::sleep_until(next += 10ms);
+            speaker->no_tone();
+            std::this_thread::sleep_until(next += 240ms);
+        }
+    });
+    std::this_thread::sleep_for(timing.keep_fed + 100ms);
+    measure("silent, still connected (2 s):", 2s, [&](Clock::time_point until) { std::this_thread::sleep_until(until); });
+    std::this_thread::sleep_for(timing.keep_connected);
+    measure("silent, let go of the server (10 s):", 10s, [&](Clock::time_point until) { std::this_thread::sleep_until(until); });
+    speaker->finish();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "latency") == 0) return latency(timing_from(argc, argv));
+    if (argc >= 2 && std::strcmp(argv[1], "cpu") == 0) return cpu(timing_from(argc, argv));
+    std::printf("usage: %s latency|cpu [LEAD_MS]\n", argv[0]);
+    return 2;
+}
