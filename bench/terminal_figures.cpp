@@ -1,0 +1,128 @@
+// Prints figures for the terminal device: bytes the renderer sends for a full
+// menu draw and for one move of the highlight, and, for a real program run on
+// a pseudo-terminal, the time to its first frame and its CPU use while it
+// waits out a delay of the title sequence.
+//
+// Usage: kesp_terminal_figures [PROGRAM]
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/console.hpp"
+#include "console/renderer.hpp"
+#include "console/scripted_device.hpp"
+#include "engine/menu.hpp"
+#include "volumes/more-cures/volume.hpp"
+
+namespace {
+
+using namespace kesp;
+using Clock = std::chrono::steady_clock;
+
+void renderer_figures()
+{
+    ScriptedDevice device;
+    device.type_key(extended_key(scan_down)).type("\r");
+    char key = 0;
+    run_scripted(device, [&] {
+        console_start();
+        set_menu_style(style_plain);
+        clear_screen();
+        draw_menu(more_cures::volume.menu);
+        select_menu_item(more_cures::volume.menu, key);
+    });
+    const auto waits = device.key_wait_screens();
+    Renderer renderer;
+    Screen blank;
+    renderer.update(blank, 1, 1);
+    const std::string draw = renderer.update(waits.at(0), 1, 1);
+    const std::string move = renderer.update(waits.at(1), 1, 1);
+    Renderer fresh;
+    const std::string repaint = fresh.update(waits.at(0), 1, 1);
+    std::printf("menu draw over a blank screen: %zu bytes\n", draw.size());
+    std::printf("menu repaint from nothing (cleared terminal): %zu bytes\n", repaint.size());
+    std::printf("one move of the highlight: %zu bytes\n", move.size());
+}
+
+long cpu_ticks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream in(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+void program_figures(const char* program)
+{
+    int master = -1;
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    const auto started = Clock::now();
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid < 0) {
+        std::perror("forkpty");
+        return;
+    }
+    if (pid == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    char buf[4096];
+    std::size_t total = 0;
+    double first_ms = -1;
+    long ticks_at_3s = -1, ticks_at_5s = -1;
+    while (std::chrono::duration<double>(Clock::now() - started).count() < 6.0) {
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(master, &fds);
+        timeval tv{0, 20'000};
+        if (select(master + 1, &fds, nullptr, nullptr, &tv) > 0) {
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            if (first_ms < 0) first_ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            total += static_cast<std::size_t>(n);
+        }
+        const double t = std::chrono::duration<double>(Clock::now() - started).count();
+        if (ticks_at_3s < 0 && t >= 3.0) ticks_at_3s = cpu_ticks(pid);
+        if (ticks_at_5s < 0 && t >= 5.0) ticks_at_5s = cpu_ticks(pid);
+    }
+    const double ms_per_tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::printf("%s: first frame after %.1f ms\n", program, first_ms);
+    std::printf("%s: CPU used from 3 s to 5 s (within the logo's delays): %.0f ms\n", program,
+                static_cast<double>(ticks_at_5s - ticks_at_3s) * ms_per_tick);
+    std::printf("%s: %zu bytes written in the first 6 s of the title sequence\n", program, total);
+    const char ctrl_c = 3;
+    [[maybe_unused]] ssize_t w = write(master, &ctrl_c, 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    std::printf("%s: total CPU %.1f ms, exit code %d\n", program,
+                static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    close(master);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    renderer_figures();
+    if (argc > 1) program_figures(argv[1]);
+}
