@@ -51,19 +51,13 @@ void renderer_figures()
     std::printf("one move of the highlight: %zu bytes\n", move.size());
 }
 
-long cpu_ticks(pid_t pid)
+// The CPU time the process has run, in nanoseconds.
+long long cpu_ns(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream in(line.substr(line.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    stat >> ns;
+    return ns;
 }
 
 void program_figures(const char* program)
@@ -85,7 +79,7 @@ void program_figures(const char* program)
     char buf[4096];
     std::size_t total = 0;
     double first_ms = -1;
-    long ticks_at_3s = -1, ticks_at_5s = -1;
+    long long ns_at_3s = -1, ns_at_5s = -1;
     while (std::chrono::duration<double>(Clock::now() - started).count() < 6.0) {
         fd_set fds;
         FD_ZERO(&fds);
@@ -98,13 +92,12 @@ void program_figures(const char* program)
             total += static_cast<std::size_t>(n);
         }
         const double t = std::chrono::duration<double>(Clock::now() - started).count();
-        if (ticks_at_3s < 0 && t >= 3.0) ticks_at_3s = cpu_ticks(pid);
-        if (ticks_at_5s < 0 && t >= 5.0) ticks_at_5s = cpu_ticks(pid);
+        if (ns_at_3s < 0 && t >= 3.0) ns_at_3s = cpu_ns(pid);
+        if (ns_at_5s < 0 && t >= 5.0) ns_at_5s = cpu_ns(pid);
     }
-    const double ms_per_tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::printf("%s: first frame after %.1f ms\n", program, first_ms);
-    std::printf("%s: CPU used from 3 s to 5 s (within the logo's delays): %.0f ms\n", program,
-                static_cast<double>(ticks_at_5s - ticks_at_3s) * ms_per_tick);
+    std::printf("%s: CPU used from 3 s to 5 s (within the logo's delays): %.3f ms\n", program,
+                static_cast<double>(ns_at_5s - ns_at_3s) / 1e6);
     std::printf("%s: %zu bytes written in the first 6 s of the title sequence\n", program, total);
     const char ctrl_c = 3;
     [[maybe_unused]] ssize_t w = write(master, &ctrl_c, 1);
