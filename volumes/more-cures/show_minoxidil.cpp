@@ -56,7 +56,7 @@ void show_minoxidil()
     line();
     text("1. ");                                                                       // 10
     highlight_term(" THE AFOREMENTIONED SIDE EFFECTS ");
-    line(" - if too much is absorbed.");
+    line(" - if too much gets into the blood.");
     line();
     text("2. ");                                                                       // 12
     highlight_term(" UNCONTROLLED HAIR GROWTH ");
@@ -85,7 +85,7 @@ void show_minoxidil()
     text("2. ");                                                                  // 11
     highlight_term(" EFFECT IS NOT PERMANENT ");
     line(" - the lotion must be used twice a day");
-    line("   for life; within months of stopping, the new hair falls out again.");  // 12
+    line("   to keep the new hair; within months of stopping, it falls out again.");  // 12
     line();
     text("3. ");                                                                  // 14
     highlight_term(" EXPENSIVE ");

@@ -74,9 +74,9 @@ void show_surgical()
     line("   still fed by blood at one end, and swung forward as a new hairline.");   // 16
     line();
     line("A flap gives thick hair at once, but it is a major operation: part of");    // 18
-    line("the flap may die if its blood supply fails, and the scars can show,");      // 19
+    line("the flap may die if its blood supply fails.  Because of such risks,");     // 19
     // "decreasing" starts at column 20 of row 20.
-    text("and its use is now ");                                                       // 20
+    text("the number done is ");                                                       // 20
     emphasis("decreasing");
     line(" as surgeons turn to smaller grafts.");
     if (ask_continue() == quit) return;
