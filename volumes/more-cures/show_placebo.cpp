@@ -33,7 +33,7 @@ void show_placebo()
     line("Look again: one in six on the dummy lotion grew real new hair, half as");     // 6
     line("many as on the drug.  Small wonder it is called a poor man's minoxidil.");    // 7
     line();
-    line("No one knows why: belief, scalp care and the hair's own cycle may help.");   // 9
+    line("Belief, care of the scalp and the hair's own cycle may all play a part.");    // 9
     line();
     line("1.  Be wary of glowing reports of a new hair cure.  Because some people");    // 11
     line("grow hair on a dummy lotion, a handful of happy users can be found for");     // 12
