@@ -291,8 +291,10 @@ void TerminalDevice::pump(std::int64_t deadline_ns)
 
 void TerminalDevice::suspend()
 {
+    // The whole job stops, as it would for Ctrl-Z in a terminal in its own
+    // modes: a shell script that started the program stops with it.
     flush();
-    std::raise(SIGTSTP);
+    kill(0, SIGTSTP);
 }
 
 void TerminalDevice::hand_over(KeyInput& input)

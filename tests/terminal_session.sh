@@ -10,7 +10,7 @@ socket="kesp-test-$$"
 failures=0
 passes=0
 t() { tmux -L "$socket" "$@"; }
-cleanup() { t kill-server 2>/dev/null; rm -rf "$work"; }
+cleanup() { t kill-server 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"; }
 trap cleanup EXIT
 
 check() {  # check NAME CONDITION-RESULT(0/1) DETAIL
@@ -23,7 +23,8 @@ start() {
     local name=$1 cols=$2 rows=$3 program=$4
     mkdir -p "$work/$name"
     t new-session -d -s "$name" -x "$cols" -y "$rows" "bash --norc --noprofile"
-    t send-keys -t "$name" "cd $work/$name; stty -g > before; $build/$program; echo \$? > code; stty -g > after" Enter
+    # The program runs under a script of its own, so Ctrl-Z must stop the whole job.
+    t send-keys -t "$name" "cd $work/$name; sh -c 'stty -g > before; $build/$program; echo \$? > code; stty -g > after'" Enter
 }
 
 screen_of() { t capture-pane -t "$1" -p; }
@@ -57,6 +58,7 @@ for i in "${!programs[@]}"; do
     start "break$i" 80 25 "${programs[$i]}"
 done
 start big 100 40 kesp-more-cures
+start keys 80 25 kesp-more-cures
 start term 80 25 kesp-cures
 
 for i in "${!programs[@]}"; do
@@ -123,11 +125,49 @@ check "the centred program ends with 0 and the modes restored" $? ""
 
 # A signal from outside restores the terminal too.
 wait_for term "Please Use UP" 40
-pid=$(pgrep -P "$(t display-message -p -t term '#{pane_pid}')" kesp-cures)
+wrapper=$(pgrep -P "$(t display-message -p -t term '#{pane_pid}')" -x sh)
+pid=$(pgrep -P "$wrapper" -x kesp-cures)
 kill -TERM "$pid"
 wait_code term
 cmp -s "$work/term/before" "$work/term/after"
 check "SIGTERM from outside restores the terminal modes" $? ""
+
+# A lone Esc, then a capital P, moves the bar down like the Down arrow: from
+# QUIT PROGRAM to the first item, which Enter opens.
+wait_for keys "Please Select" 40
+t send-keys -t keys Escape
+sleep 0.3
+t send-keys -t keys P
+sleep 0.3
+t send-keys -t keys Enter
+wait_for keys "PRESS C TO CONTINUE" 5
+[ "$(screen_of keys | sed -n 4p)" = "                            HEX-CURES" ]
+check "Esc then P moves the bar; Enter opens the first topic" $? "$(screen_of keys)"
+t send-keys -t keys q Enter
+wait_for keys "Please Select" 5
+check "q at the first page's prompt brings the menu back" $? "$(screen_of keys)"
+# Ctrl-Z suspends with the modes restored; fg repaints the menu.
+t send-keys -t keys C-z
+wait_for keys "Stopped" 5
+check "Ctrl-Z suspends the program" $? "$(screen_of keys)"
+t send-keys -t keys "stty -g > suspended; clear; fg" Enter
+wait_for keys "Please Select" 5
+check "fg brings the menu back" $? "$(screen_of keys)"
+sleep 0.3
+cmp -s "$work/keys/before" "$work/keys/suspended"
+check "while suspended the terminal is in its own modes" $? ""
+t send-keys -t keys Down
+sleep 0.2
+t send-keys -t keys Enter
+wait_for keys "PRESS C TO CONTINUE" 5
+[ "$(screen_of keys | sed -n 4p)" = "                             HOMEOPATHY" ]
+check "after fg the keys work: Down from item 1, where the menu reopened, to item 2" $? "$(screen_of keys)"
+t send-keys -t keys q Enter
+wait_for keys "Please Select" 5
+t send-keys -t keys S
+wait_code keys
+[ "$(cat "$work/keys/code")" = 0 ] && cmp -s "$work/keys/before" "$work/keys/after"
+check "after suspending and resuming, the program ends with 0 and the modes restored" $? ""
 
 # With no terminal at all: one line on standard error and exit code 1.
 setsid "$build/kesp-causes" </dev/null >"$work/out" 2>"$work/err"
