@@ -98,6 +98,16 @@ void TonePlayer::lay_out_arrived() {
 
 void TonePlayer::feed_until(SteadyTime now) {
     const auto target = sample_at(now - origin_, format_.rate);
+    if (target - written_ > samples(timing_.lead + timing_.backlog)) {
+        // Far behind: the program was stopped (Ctrl-Z) or the server held
+        // the thread up. What should have sounded meanwhile is past; skip
+        // to one lead before now, so a tone held over the stop is not
+        // played out at length and what follows keeps its timing.
+        const auto skip_to = target - samples(timing_.lead);
+        const auto used = skip_tone(format_, state_, written_, changes_, skip_to - written_);
+        changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(used));
+        written_ = skip_to;
+    }
     while (feeding_ && written_ < target) {
         const auto n = static_cast<std::size_t>(std::min<std::int64_t>(target - written_, buffer_.size()));
         const auto block = std::span(buffer_).first(n);

@@ -1,5 +1,7 @@
 #include "console/tone_render.hpp"
 
+#include <algorithm>
+
 namespace kesp {
 
 namespace {
@@ -30,6 +32,24 @@ std::size_t render_tone(const ToneFormat& format, ToneState& state, std::int64_t
         state.phase += state.hz;
         if (state.phase >= format.rate) state.phase -= format.rate;
     }
+    return used;
+}
+
+std::size_t skip_tone(const ToneFormat& format, ToneState& state, std::int64_t first,
+                      std::span<const ToneChange> changes, std::int64_t count) {
+    const auto advance = [&](std::int64_t samples) {
+        state.phase = static_cast<int>((state.phase + samples % format.rate * state.hz) % format.rate);
+    };
+    const std::int64_t end = first + count;
+    std::size_t used = 0;
+    std::int64_t at = first;
+    while (used < changes.size() && changes[used].sample < end) {
+        const std::int64_t change_at = std::max(changes[used].sample, at);
+        advance(change_at - at);
+        at = change_at;
+        apply(format, state, changes[used++].hz);
+    }
+    advance(end - at);
     return used;
 }
 

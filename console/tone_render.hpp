@@ -41,6 +41,13 @@ struct ToneState {
 std::size_t render_tone(const ToneFormat& format, ToneState& state, std::int64_t first,
                         std::span<const ToneChange> changes, std::span<std::int16_t> out);
 
+// Moves `state` on by `count` samples from sample `first` without rendering
+// them: the state is then what render_tone would have left. Returns how
+// many of `changes` were used up. For a stream that lost its place and
+// skips ahead.
+std::size_t skip_tone(const ToneFormat& format, ToneState& state, std::int64_t first,
+                      std::span<const ToneChange> changes, std::int64_t count);
+
 // The sample on which a moment `since_origin` after sample 0 falls: the one
 // sounding at that moment (rounded down). Negative moments give negative
 // samples.

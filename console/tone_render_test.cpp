@@ -181,6 +181,38 @@ TEST(ToneRender, LateChangesApplyAtOnceAndLaterOnesWait) {
     EXPECT_EQ(draw(out), "+-+-+-+-");
 }
 
+// Skipping a stretch leaves the wave where rendering it would have: what
+// follows is the same sample for sample.
+TEST(ToneRender, SkippingAStretchLeavesTheWaveWhereRenderingWould) {
+    const std::vector<ToneChange> changes = {{0, 523}, {9600, 880}, {19200, 699}, {28800, 0},
+                                             {30001, 1450}, {30481, 0}, {40000, 784}, {40017, 699}};
+    const std::size_t count = 50000;
+    const auto whole = render(cd_rate, changes, count, count);
+    struct Skip {
+        std::int64_t from, to;
+    };
+    for (const auto& skip : std::vector<Skip>{{0, 0}, {0, 1}, {100, 9600}, {100, 9601}, {9599, 30100},
+                                              {28000, 30001}, {30000, 40017}, {30481, 30482}, {41234, 45678}}) {
+        ToneState state;
+        std::vector<std::int16_t> out(count);
+        std::span<const ToneChange> pending(changes);
+        const auto head = static_cast<std::size_t>(skip.from);
+        pending = pending.subspan(render_tone(cd_rate, state, 0, pending, std::span(out).first(head)));
+        pending = pending.subspan(skip_tone(cd_rate, state, skip.from, pending, skip.to - skip.from));
+        const auto tail = static_cast<std::size_t>(skip.to);
+        render_tone(cd_rate, state, skip.to, pending, std::span(out).subspan(tail));
+        EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(tail), out.end(),
+                               whole.begin() + static_cast<std::ptrdiff_t>(tail)))
+            << "skipping " << skip.from << " to " << skip.to;
+    }
+    // A skip of hours ends where whole seconds of the pitch leave it.
+    ToneState state;
+    const std::vector<ToneChange> held = {{0, 880}};
+    EXPECT_EQ(skip_tone(cd_rate, state, 0, held, std::int64_t{48000} * 3600 * 5 + 3), 1u);
+    EXPECT_EQ(state.hz, 880);
+    EXPECT_EQ(state.phase, 3 * 880);
+}
+
 TEST(ToneRender, MomentsFallOnTheSampleSoundingThen) {
     using namespace std::chrono;
     struct Case {

@@ -1,6 +1,7 @@
 // Checks a recording of the speaker against the calls that made it.
 //
 //   kesp_sound_analyse RECORDING CALLS [RATE]
+//   kesp_sound_analyse --at-most MS RECORDING
 //
 // RECORDING is raw signed 16-bit mono at RATE (48000); CALLS is what
 // kesp_sound_driver --calls wrote: a line "milliseconds hz" for every call,
@@ -8,7 +9,9 @@
 // sound into notes where the pitch changes; then every note's pitch must be
 // within 1 % of its call's, its length within 2 ms of the time between its
 // calls (1 ms for a note of 20 ms or less), and the recording silent
-// between the sounds. Prints what it measured; exits 1 if a check failed.
+// between the sounds. With --at-most, only checks that something sounded
+// and that no sound lasted longer than MS milliseconds. Prints what it
+// measured; exits 1 if a check failed.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -157,27 +160,55 @@ std::string format(const char* fmt, double a, double b = 0, double c = 0, double
     return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::printf("usage: %s RECORDING CALLS [RATE]\n", argv[0]);
-        return 2;
-    }
-    if (argc > 3) rate = std::stoi(argv[3]);
-    std::ifstream raw(argv[1], std::ios::binary);
+std::vector<std::int16_t> read_recording(const char* path) {
+    std::ifstream raw(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
     std::vector<std::int16_t> x(bytes.size() / 2);
     for (std::size_t i = 0; i < x.size(); ++i)
         x[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                          static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return x;
+}
+
+int peak_of(const std::vector<std::int16_t>& x) {
+    int peak = 0;
+    for (auto v : x) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
+}
+
+// The sounds of the recording: a quarter of the peak is loud, and quiet of
+// less than 2 ms does not part two sounds.
+std::vector<Span> sounds_of(const std::vector<std::int16_t>& x, int peak) {
+    return loud_spans(x, std::max(1, peak / 4), static_cast<std::size_t>(rate / 500));
+}
+
+int check_at_most(double most_ms, const char* path) {
+    const auto x = read_recording(path);
+    const auto spans = sounds_of(x, peak_of(x));
+    check(!spans.empty(), format("%.0f sounds heard", static_cast<double>(spans.size())));
+    for (const auto& span : spans)
+        check(to_ms(static_cast<double>(span.end - span.start)) <= most_ms,
+              format("  a sound at %.1f ms, %.1f ms long (at most %.0f)", to_ms(static_cast<double>(span.start)),
+                     to_ms(static_cast<double>(span.end - span.start)), most_ms));
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--at-most") return check_at_most(std::stod(argv[2]), argv[3]);
+    if (argc < 3) {
+        std::printf("usage: %s RECORDING CALLS [RATE]\n       %s --at-most MS RECORDING\n", argv[0], argv[0]);
+        return 2;
+    }
+    if (argc > 3) rate = std::stoi(argv[3]);
+    const auto x = read_recording(argv[1]);
     const auto called = called_sounds(argv[2]);
     std::printf("recording: %.1f s; %zu sounds called\n", static_cast<double>(x.size()) / rate, called.size());
 
-    int peak = 0;
-    for (auto v : x) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    const int peak = peak_of(x);
     const int threshold = std::max(1, peak / 4);
-    const auto spans = loud_spans(x, threshold, static_cast<std::size_t>(rate / 500));  // 2 ms
+    const auto spans = sounds_of(x, peak);
     check(peak > 0 && spans.size() == called.size(),
           format("%.0f sounds heard, %.0f called", static_cast<double>(spans.size()),
                  static_cast<double>(called.size())));
