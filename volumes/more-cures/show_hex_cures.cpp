@@ -72,7 +72,7 @@ void show_hex_cures()
     line("after a shock usually grows back by itself within six months or so, and");  // 16
     line("that alone may explain why so many cures seem to work.");                    // 17
     line();
-    line("Among Mexican-Americans, hexes are the work of a healer of another kind.");  // 19
+    line("Among Mexican-Americans, hexes are lifted by a healer of another kind.");  // 19
     if (ask_continue() == quit) return;
 
     page_opening();
