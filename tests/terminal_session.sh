@@ -59,6 +59,7 @@ for i in "${!programs[@]}"; do
 done
 start big 100 40 kesp-more-cures
 start keys 80 25 kesp-more-cures
+start gone 80 25 kesp-causes-2
 start term 80 25 kesp-cures
 
 for i in "${!programs[@]}"; do
@@ -168,6 +169,15 @@ t send-keys -t keys S
 wait_code keys
 [ "$(cat "$work/keys/code")" = 0 ] && cmp -s "$work/keys/before" "$work/keys/after"
 check "after suspending and resuming, the program ends with 0 and the modes restored" $? ""
+
+# When the terminal goes away the program ends at once rather than spin.
+wait_for gone "Please Select" 40
+wrapper=$(pgrep -P "$(t display-message -p -t gone '#{pane_pid}')" -x sh)
+pid=$(pgrep -P "$wrapper" -x kesp-causes-2)
+t kill-session -t gone
+for ((i = 0; i < 30; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$pid" 2>/dev/null
+check "closing the terminal ends the program within 3 s" $? "pid $pid still there"
 
 # With no terminal at all: one line on standard error and exit code 1.
 setsid "$build/kesp-causes" </dev/null >"$work/out" 2>"$work/err"
