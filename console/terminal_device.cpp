@@ -154,6 +154,7 @@ TerminalDevice::TerminalDevice(int fd) : fd_(fd), speaker_(make_system_speaker()
     install_handlers();
     tcsetattr(fd_, TCSADRAIN, &g_raw_modes);
     out_ += looks_start;
+    if (!fits_) repaint();  // asks for a larger terminal until it is one
     flush();
 }
 

@@ -60,6 +60,7 @@ done
 start big 100 40 kesp-more-cures
 start keys 80 25 kesp-more-cures
 start gone 80 25 kesp-causes-2
+start small 70 20 kesp-cures
 start term 80 25 kesp-cures
 
 for i in "${!programs[@]}"; do
@@ -169,6 +170,18 @@ t send-keys -t keys S
 wait_code keys
 [ "$(cat "$work/keys/code")" = 0 ] && cmp -s "$work/keys/before" "$work/keys/after"
 check "after suspending and resuming, the program ends with 0 and the modes restored" $? ""
+
+# Started in a terminal too small, the program asks for 80 x 25 at once and
+# shows its screen when the terminal grows.
+wait_for small "80 x 25" 5
+check "started in a 70 x 20 terminal, the program asks for 80 x 25" $? "$(screen_of small)"
+t resize-window -t small -x 80 -y 25
+wait_for small "Please Use UP" 40
+check "grown to 80 x 25, it shows the menu" $? "$(screen_of small)"
+t send-keys -t small S
+wait_code small
+[ "$(cat "$work/small/code")" = 0 ] && cmp -s "$work/small/before" "$work/small/after"
+check "and ends with 0 and the modes restored" $? ""
 
 # When the terminal goes away the program ends at once rather than spin.
 wait_for gone "Please Select" 40
