@@ -2,6 +2,8 @@
 
 #include <pulse/simple.h>
 
+#include <cerrno>
+
 namespace kesp {
 
 namespace {
@@ -25,7 +27,9 @@ bool PulseStream::open(int rate, std::chrono::microseconds latency, std::chrono:
     attr.minreq = bytes_for(request, rate);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "kesp", PA_STREAM_PLAYBACK, nullptr, "speaker", &spec, nullptr, &attr, &error);
+    // The program's own name is what the desktop's volume control shows.
+    stream_ = pa_simple_new(nullptr, program_invocation_short_name, PA_STREAM_PLAYBACK, nullptr, "speaker", &spec,
+                            nullptr, &attr, &error);
     return stream_ != nullptr;
 }
 

@@ -52,7 +52,8 @@ void TonePlayer::run() {
             lay_out_arrived();
             feed_until(taken.now);
             if (finishing_) break;
-            if (feeding_ && state_.hz == 0 && changes_.empty() && written_ - last_change_ >= samples(timing_.keep_fed)) {
+            const bool quiet_long_enough = written_ - last_change_ >= samples(timing_.keep_fed);
+            if (feeding_ && state_.hz == 0 && changes_.empty() && quiet_long_enough) {
                 feeding_ = false;
                 idle_since_ = taken.now;
             }

@@ -28,8 +28,12 @@ trap 'stop_hogs; cleanup_private_pulse' EXIT
 
 start_private_pulse
 "$build/kesp_sound_bench" latency
+# A recording keeps the null sink on a short latency, as a desktop's device
+# in use is; an idle null sink would hold the first writes back for seconds.
+start_recording "$pulse_dir/awake.raw"
 "$build/kesp_sound_bench" cpu
-echo "server's sink while nothing plays: $(pactl list sinks | grep -m1 'Latency:' | sed 's/^\s*//')"
+echo "server's sink: $(pactl list sinks | grep -m1 'Latency:' | sed 's/^\s*//')"
+stop_recording
 
 # Two busy loops a core, besides the server, the recorder and the driver.
 for _ in 1 2 3 4; do

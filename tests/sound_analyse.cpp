@@ -238,7 +238,8 @@ int main(int argc, char** argv) {
         // Silence after the sound, until the next one: nothing left sounding.
         const std::size_t quiet_end = s + 1 < spans.size() ? spans[s + 1].start : x.size();
         int loudest = 0;
-        for (std::size_t i = spans[s].end; i < quiet_end; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(x[i])));
+        for (std::size_t i = spans[s].end; i < quiet_end; ++i)
+            loudest = std::max(loudest, std::abs(static_cast<int>(x[i])));
         const double quiet_ms = to_ms(static_cast<double>(quiet_end - spans[s].end));
         if (s + 1 < spans.size()) {
             // Only the silence is checked, not its length: a sound that
@@ -248,7 +249,8 @@ int main(int argc, char** argv) {
             check(loudest <= peak / 50, format("  then silence: %.1f ms (calls %.1f ms apart), loudest sample %.0f",
                                                quiet_ms, called_gap, loudest));
         } else {
-            check(loudest <= peak / 50, format("  then silence to the end: %.1f ms, loudest sample %.0f", quiet_ms, loudest));
+            check(loudest <= peak / 50,
+                  format("  then silence to the end: %.1f ms, loudest sample %.0f", quiet_ms, loudest));
         }
     }
     std::printf("%s\n", failures == 0 ? "recording matches the calls" : "recording does not match the calls");

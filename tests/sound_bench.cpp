@@ -178,7 +178,8 @@ void print_cpu(const char* what, const std::map<std::string, long long>& before,
         if (name == "kesp_sound_benc") continue;  // the main thread, making the calls
         const auto it = before.find(name);
         const double used = static_cast<double>(ns - (it == before.end() ? 0 : it->second));
-        std::printf("  %s %.3f %%", name.c_str(), 100.0 * used / static_cast<double>(std::chrono::nanoseconds(span).count()));
+        const auto span_ns = static_cast<double>(std::chrono::nanoseconds(span).count());
+        std::printf("  %s %.3f %%", name.c_str(), 100.0 * used / span_ns);
     }
     std::printf("\n");
 }
@@ -211,9 +212,10 @@ int cpu(const kesp::SpeakerTiming& timing) {
         }
     });
     std::this_thread::sleep_for(timing.keep_fed + 100ms);
-    measure("silent, still connected (2 s):", 2s, [&](Clock::time_point until) { std::this_thread::sleep_until(until); });
+    const auto sleep = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+    measure("silent, still connected (2 s):", 2s, sleep);
     std::this_thread::sleep_for(timing.keep_connected);
-    measure("silent, let go of the server (10 s):", 10s, [&](Clock::time_point until) { std::this_thread::sleep_until(until); });
+    measure("silent, let go of the server (10 s):", 10s, sleep);
     speaker->finish();
     return 0;
 }
