@@ -14,10 +14,14 @@ struct SpeakerTiming {
     int rate = 48000;
     // A call's moment plus this is where its change lands on the sample
     // timeline: the head start the stream keeps over the server, which
-    // absorbs the audio thread waking late.
+    // absorbs the audio thread (or the server) waking late. On two cores
+    // under four busy loops a lead of 20 ms gave drop-outs in about a
+    // quarter of the runs, 25 ms and more none (tests/measure_sound.sh).
     std::chrono::microseconds lead{std::chrono::milliseconds(30)};
-    // The audio thread renders and writes this much at a time.
-    std::chrono::microseconds block{std::chrono::milliseconds(5)};
+    // The audio thread renders and writes this much at a time; the stream
+    // holds between lead - block and lead ahead of the server. 10 ms costs
+    // half the CPU of 5 ms with the same robustness at this lead.
+    std::chrono::microseconds block{std::chrono::milliseconds(10)};
     // The buffering asked of the server on top of the lead.
     std::chrono::microseconds server_latency{std::chrono::milliseconds(20)};
     // Silence is still fed this long after the last change, so calls close

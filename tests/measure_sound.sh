@@ -4,14 +4,15 @@
 # and, for a range of leads, how often the title fanfares and clicks come
 # out wrong (drop-outs, wrong lengths) on two cores under load.
 #
-#   measure_sound.sh BUILD_DIR [RUNS_PER_LEAD] [LEADS...]
-# Leads are in milliseconds; the default is 5 10 20 30.
+#   measure_sound.sh BUILD_DIR [RUNS_PER_LEAD] [LEAD[/BLOCK]...]
+# Leads and blocks are in milliseconds; the default is 10 20 30, each with
+# the speaker's own block.
 set -euo pipefail
 build=$1
 runs=${2:-5}
 shift $(($# > 2 ? 2 : $#))
 leads=("$@")
-[ "${#leads[@]}" -gt 0 ] || leads=(5 10 20 30)
+[ "${#leads[@]}" -gt 0 ] || leads=(10 20 30)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/private_pulse.sh"
 require_pulse_tools
@@ -42,16 +43,19 @@ for _ in 1 2 3 4; do
 done
 echo "two cores, four busy loops:"
 "$build/kesp_sound_bench" latency
-for lead in "${leads[@]}"; do
+for setting in "${leads[@]}"; do
+  lead=${setting%/*}
+  block=
+  [ "$setting" = "$lead" ] || block=${setting#*/}
   bad=0
   for run in $(seq "$runs"); do
     start_recording "$pulse_dir/recording.raw"
-    "$build/kesp_sound_driver" --lead "$lead" --calls "$pulse_dir/calls.txt" >/dev/null 2>&1
+    "$build/kesp_sound_driver" --lead "$lead" ${block:+--block "$block"} --calls "$pulse_dir/calls.txt" >/dev/null 2>&1
     stop_recording
     if ! "$build/kesp_sound_analyse" "$pulse_dir/recording.raw" "$pulse_dir/calls.txt" >"$pulse_dir/analysis.txt"; then
       bad=$((bad + 1))
       grep FAIL "$pulse_dir/analysis.txt" | sed "s/^/  lead $lead ms, run $run: /" | head -3
     fi
   done
-  echo "lead $lead ms: $bad of $runs runs wrong"
+  echo "lead $lead ms${block:+, block $block ms}: $bad of $runs runs wrong"
 done

@@ -2,8 +2,8 @@
 // server mixes the sound, and how much CPU the speaker's threads use while
 // playing and while silent. Prints figures; checks nothing.
 //
-//   kesp_sound_bench latency [LEAD_MS]   (records the server's null.monitor)
-//   kesp_sound_bench cpu [LEAD_MS]
+//   kesp_sound_bench latency [LEAD_MS [BLOCK_MS]]   (records the server's null.monitor)
+//   kesp_sound_bench cpu [LEAD_MS [BLOCK_MS]]
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -92,6 +92,7 @@ private:
 kesp::SpeakerTiming timing_from(int argc, char** argv) {
     kesp::SpeakerTiming timing;
     if (argc > 2) timing.lead = std::chrono::milliseconds(std::atoi(argv[2]));
+    if (argc > 3) timing.block = std::chrono::milliseconds(std::atoi(argv[3]));
     return timing;
 }
 
@@ -225,6 +226,6 @@ int cpu(const kesp::SpeakerTiming& timing) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "latency") == 0) return latency(timing_from(argc, argv));
     if (argc >= 2 && std::strcmp(argv[1], "cpu") == 0) return cpu(timing_from(argc, argv));
-    std::printf("usage: %s latency|cpu [LEAD_MS]\n", argv[0]);
+    std::printf("usage: %s latency|cpu [LEAD_MS [BLOCK_MS]]\n", argv[0]);
     return 2;
 }

@@ -3,12 +3,12 @@
 // writes down the moment of every call so a recording can be checked
 // against it.
 //
-//   kesp_sound_driver [--silent] [--short] [--calls FILE] [--lead MS]
+//   kesp_sound_driver [--silent] [--short] [--calls FILE] [--lead MS] [--block MS]
 //
 // --silent plays on a silent speaker instead, for timing a run without
 // sound; --short plays only the first fanfare and the last click; --lead
-// gives the sound speaker another lead (to measure what it needs). Prints
-// how long the speaker's own calls took.
+// and --block give the sound speaker another lead and block (to measure
+// what it needs). Prints how long the speaker's own calls took.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     bool short_run = false;
     const char* calls_path = nullptr;
     int lead_ms = -1;
+    int block_ms = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--silent") == 0)
             silent = true;
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
             calls_path = argv[++i];
         else if (std::strcmp(argv[i], "--lead") == 0 && i + 1 < argc)
             lead_ms = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--block") == 0 && i + 1 < argc)
+            block_ms = std::atoi(argv[++i]);
         else {
-            std::printf("usage: %s [--silent] [--short] [--calls FILE] [--lead MS]\n", argv[0]);
+            std::printf("usage: %s [--silent] [--short] [--calls FILE] [--lead MS] [--block MS]\n", argv[0]);
             return 2;
         }
     }
@@ -92,13 +95,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<kesp::Speaker> speaker;
     if (silent)
         speaker = std::make_unique<kesp::SilentSpeaker>();
-    else if (lead_ms >= 0) {
+    else if (lead_ms >= 0 || block_ms >= 0) {
 #ifdef KESP_HAS_SOUND
         kesp::SpeakerTiming timing;
-        timing.lead = std::chrono::milliseconds(lead_ms);
+        if (lead_ms >= 0) timing.lead = std::chrono::milliseconds(lead_ms);
+        if (block_ms > 0) timing.block = std::chrono::milliseconds(block_ms);
         speaker = kesp::make_pulse_speaker(timing);
 #else
-        std::printf("built without sound: no --lead\n");
+        std::printf("built without sound: no --lead or --block\n");
         return 2;
 #endif
     } else
