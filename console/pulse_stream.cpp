@@ -16,7 +16,7 @@ std::uint32_t bytes_for(std::chrono::microseconds span, int rate) {
 
 bool PulseStream::open(int rate, std::chrono::microseconds latency, std::chrono::microseconds request) {
     close();
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = bytes_for(latency, rate);
@@ -28,7 +28,7 @@ bool PulseStream::open(int rate, std::chrono::microseconds latency, std::chrono:
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
     // The program's own name is what the desktop's volume control shows.
-    stream_ = pa_simple_new(nullptr, program_invocation_short_name, PA_STREAM_PLAYBACK, nullptr, "speaker", &spec,
+    stream_ = pa_simple_new(nullptr, program_invocation_short_name, PA_STREAM_PLAYBACK, nullptr, "speaker", &format,
                             nullptr, &attr, &error);
     return stream_ != nullptr;
 }

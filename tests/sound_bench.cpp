@@ -35,12 +35,12 @@ double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 class Recorder {
 public:
     explicit Recorder(const char* source) {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, rate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, rate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.fragsize = block * sizeof(std::int16_t);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "kesp-bench", PA_STREAM_RECORD, source, "recording", &spec, nullptr, &attr,
+        stream_ = pa_simple_new(nullptr, "kesp-bench", PA_STREAM_RECORD, source, "recording", &format, nullptr, &attr,
                                 &error);
         if (!stream_) {
             std::printf("cannot record %s: %s\n", source, pa_strerror(error));
