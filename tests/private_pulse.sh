@@ -43,6 +43,16 @@ require_pulse_tools() {
   fi
 }
 
+# Fails the sourcing test (or skips it, outside CI) where the programs were
+# built without sound; $1 is 1 where they were built with it.
+require_sound_build() {
+  if [ "$1" != 1 ]; then
+    if [ "${CI:-}" = true ]; then echo "built without sound (libpulse-dev missing)"; exit 1; fi
+    echo "skipped: built without sound"
+    exit 77
+  fi
+}
+
 start_private_pulse() {
   # The server and its clients keep their state under these, not the user's.
   export HOME="$pulse_dir/home" XDG_RUNTIME_DIR="$pulse_dir/run" XDG_CONFIG_HOME="$pulse_dir/config"

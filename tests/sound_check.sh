@@ -11,10 +11,7 @@ has_sound=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/private_pulse.sh"
 
-if [ "$has_sound" != 1 ]; then
-  if [ "${CI:-}" = true ]; then echo "built without sound (libpulse-dev missing)"; exit 1; fi
-  echo "skipped: built without sound"; exit 77
-fi
+require_sound_build "$has_sound"
 require_pulse_tools
 start_private_pulse
 
