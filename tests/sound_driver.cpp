@@ -3,12 +3,14 @@
 // writes down the moment of every call so a recording can be checked
 // against it.
 //
-//   kesp_sound_driver [--silent] [--short] [--calls FILE] [--lead MS] [--block MS]
+//   kesp_sound_driver [--silent] [--short] [--title] [--calls FILE] [--lead MS] [--block MS]
 //
 // --silent plays on a silent speaker instead, for timing a run without
 // sound; --short plays only the first fanfare and the last click; --lead
 // and --block give the sound speaker another lead and block (to measure
-// what it needs). Prints how long the speaker's own calls took.
+// what it needs); --title plays MORE CURES's own title sequence and two page
+// clicks through the console instead, with the console's delays. Prints how
+// long the speaker's own calls took.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "console/console.hpp"
+#include "console/device.hpp"
 #include "console/speaker.hpp"
+#include "engine/page.hpp"
+#include "engine/title.hpp"
+#include "volumes/more-cures/volume.hpp"
 #ifdef KESP_HAS_SOUND
 #include "console/pulse_speaker.hpp"
 #endif
@@ -66,11 +73,56 @@ double ms_between(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// A console device with no screen and no keyboard: its delays are sleeps
+// from the moment of the call, as the terminal device's are, and its tones
+// go to the speaker with the moment of each call written down.
+class HeadlessDevice final : public kesp::ConsoleDevice {
+public:
+    HeadlessDevice(kesp::Speaker& speaker, std::vector<Call>& calls, double& slowest_call_ms)
+        : speaker_(speaker), calls_(calls), slowest_call_ms_(slowest_call_ms) {}
+    int initial_video_mode() override { return kesp::mode_co80; }
+    void poll_keys(kesp::KeyInput&) override {}
+    void wait_keys(const kesp::Screen&, kesp::KeyInput&) override { std::abort(); }
+    void delay(const kesp::Screen&, int ms) override { std::this_thread::sleep_until(Clock::now() + milliseconds(ms)); }
+    void tone(int hz) override { call(hz); }
+    void no_tone() override { call(0); }
+    void bell() override {}
+    [[noreturn]] void end_program(const kesp::Screen&, int code) override { std::exit(code); }
+
+private:
+    void call(int hz) {
+        const auto before = Clock::now();
+        if (hz != 0)
+            speaker_.tone(hz);
+        else
+            speaker_.no_tone();
+        slowest_call_ms_ = std::max(slowest_call_ms_, ms_between(before, Clock::now()));
+        calls_.push_back({before, hz});
+    }
+    kesp::Speaker& speaker_;
+    std::vector<Call>& calls_;
+    double& slowest_call_ms_;
+};
+
+// The title sequence and the click as the programs play them.
+void play_title(kesp::Speaker& speaker, std::vector<Call>& calls, double& slowest_call_ms) {
+    HeadlessDevice device(speaker, calls, slowest_call_ms);
+    kesp::console_attach(device);
+    kesp::console_start();
+    kesp::clear_screen();
+    kesp::title_sequence(kesp::more_cures::volume.title);
+    kesp::delay_ms(300);
+    kesp::click();
+    kesp::delay_ms(300);
+    kesp::click();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool silent = false;
     bool short_run = false;
+    bool title = false;
     const char* calls_path = nullptr;
     int lead_ms = -1;
     int block_ms = -1;
@@ -79,6 +131,8 @@ int main(int argc, char** argv) {
             silent = true;
         else if (std::strcmp(argv[i], "--short") == 0)
             short_run = true;
+        else if (std::strcmp(argv[i], "--title") == 0)
+            title = true;
         else if (std::strcmp(argv[i], "--calls") == 0 && i + 1 < argc)
             calls_path = argv[++i];
         else if (std::strcmp(argv[i], "--lead") == 0 && i + 1 < argc)
@@ -86,7 +140,8 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--block") == 0 && i + 1 < argc)
             block_ms = std::atoi(argv[++i]);
         else {
-            std::printf("usage: %s [--silent] [--short] [--calls FILE] [--lead MS] [--block MS]\n", argv[0]);
+            std::printf("usage: %s [--silent] [--short] [--title] [--calls FILE] [--lead MS] [--block MS]\n",
+                        argv[0]);
             return 2;
         }
     }
@@ -112,7 +167,8 @@ int main(int argc, char** argv) {
     std::vector<Call> calls;
     double slowest_call_ms = 0;
     auto next = Clock::now();
-    for (const auto& step : program(short_run)) {
+    if (title) play_title(*speaker, calls, slowest_call_ms);
+    for (const auto& step : title ? std::vector<Step>{} : program(short_run)) {
         const auto before = Clock::now();
         if (step.hz != 0)
             speaker->tone(step.hz);
