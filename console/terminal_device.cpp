@@ -216,7 +216,6 @@ void TerminalDevice::flush()
             terminal_gone();
         }
     }
-    bytes_written_ += out_.size();
     out_.clear();
 }
 

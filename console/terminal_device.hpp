@@ -30,9 +30,6 @@ public:
     void bell() override;
     [[noreturn]] void end_program(const Screen& screen, int code) override;
 
-    // Bytes written to the terminal so far.
-    std::uint64_t bytes_written() const { return bytes_written_; }
-
 private:
     explicit TerminalDevice(int fd);
     void present(const Screen& screen);
@@ -63,7 +60,6 @@ private:
     int origin_x_ = 1, origin_y_ = 1;
     int term_rows_ = screen_rows;
     bool shut_down_ = false;
-    std::uint64_t bytes_written_ = 0;
 };
 
 // Runs `program` on the terminal. With no terminal, prints one line on
