@@ -38,9 +38,9 @@ wait_for() {  # wait_for NAME TEXT SECONDS
     return 1
 }
 
-wait_code() {
+wait_code() {  # wait_code NAME [SECONDS]
     local i
-    for ((i = 0; i < 100; i++)); do [ -s "$work/$1/code" ] && [ -s "$work/$1/after" ] && return 0; sleep 0.1; done
+    for ((i = 0; i < ${2:-10} * 10; i++)); do [ -s "$work/$1/code" ] && [ -s "$work/$1/after" ] && return 0; sleep 0.1; done
     return 1
 }
 
@@ -61,6 +61,9 @@ start big 100 40 kesp-more-cures
 start keys 80 25 kesp-more-cures
 start gone 80 25 kesp-causes-2
 start small 70 20 kesp-cures
+start ahead 80 25 kesp-causes
+sleep 2
+t send-keys -t ahead +  # typed during the title: the first menu takes it
 start term 80 25 kesp-cures
 
 for i in "${!programs[@]}"; do
@@ -182,6 +185,12 @@ t send-keys -t small S
 wait_code small
 [ "$(cat "$work/small/code")" = 0 ] && cmp -s "$work/small/before" "$work/small/after"
 check "and ends with 0 and the modes restored" $? ""
+
+# The quit hotkey typed during the title ends the program as soon as the
+# first menu is drawn.
+wait_code ahead 30
+[ "$(cat "$work/ahead/code" 2>/dev/null)" = 0 ]
+check "a hotkey typed during the title reaches the first menu" $? "$(screen_of ahead)"
 
 # When the terminal goes away the program ends at once rather than spin.
 wait_for gone "Please Select" 40
