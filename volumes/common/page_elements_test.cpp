@@ -116,25 +116,29 @@ TEST(PageModel, TextAboveATermShowsBeforeItsPause)
     }
 }
 
+// How each volume leaves a topic: whether the screen is cleared, and the row
+// the cursor is left on after a quit and after the end prompt.
+struct LeavingCase {
+    const VolumeTable* volume;
+    bool cleared;
+    int row_after_quit;
+    int row_after_end;
+};
+const LeavingCase leaving_cases[] = {{&more_cures::volume, true, 1, 1},
+                                     {&causes::volume, true, 1, 1},
+                                     {&causes_2::volume, true, 1, 1},
+                                     {&camouflage::volume, false, 25, 24}};
+
 TEST(PageModel, QuitAtEveryPromptPerVolume)
 {
-    struct Case {
-        const VolumeTable* volume;
-        bool cleared;
-        int return_row;
-    };
-    const Case cases[] = {{&more_cures::volume, true, 1},
-                          {&causes::volume, true, 1},
-                          {&causes_2::volume, true, 1},
-                          {&camouflage::volume, false, 25}};
-    for (const Case& c : cases) {
+    for (const LeavingCase& c : leaving_cases) {
         for (int page = 1; page <= 2; ++page) {
             SCOPED_TRACE(std::string(c.volume->menu.title) + " page " + std::to_string(page));
             const TopicSeen seen = read_topic(show_demonstration, c.volume->page, page);
             EXPECT_EQ(seen.pages.size(), static_cast<std::size_t>(page));
             EXPECT_EQ(seen.pages.back().end, PageEnd::continue_prompt);
             EXPECT_EQ(seen.screen_cleared, c.cleared);
-            EXPECT_EQ(seen.return_row, c.return_row);
+            EXPECT_EQ(seen.return_row, c.row_after_quit);
             if (!c.cleared) {
                 // The page stays, moved up one row by the answer's Enter.
                 EXPECT_EQ(row_text(seen.final_screen, 24), "q");
@@ -146,21 +150,12 @@ TEST(PageModel, QuitAtEveryPromptPerVolume)
 
 TEST(PageModel, TheEndOfATopicPerVolume)
 {
-    struct Case {
-        const VolumeTable* volume;
-        bool cleared;
-        int return_row;
-    };
-    const Case cases[] = {{&more_cures::volume, true, 1},
-                          {&causes::volume, true, 1},
-                          {&causes_2::volume, true, 1},
-                          {&camouflage::volume, false, 24}};
-    for (const Case& c : cases) {
+    for (const LeavingCase& c : leaving_cases) {
         SCOPED_TRACE(c.volume->menu.title);
         const TopicSeen seen = read_topic(show_demonstration, c.volume->page);
         ASSERT_EQ(seen.pages.size(), 3u);
         EXPECT_EQ(seen.screen_cleared, c.cleared);
-        EXPECT_EQ(seen.return_row, c.return_row);
+        EXPECT_EQ(seen.return_row, c.row_after_end);
         EXPECT_EQ(seen.pages.back().end, PageEnd::end_prompt);
     }
 }
