@@ -133,13 +133,18 @@ int run_scripted(ScriptedDevice& device, const std::function<void()>& program)
     return -1;
 }
 
+std::string cells_text(const Screen& screen, int row, int from, int to)
+{
+    std::string out;
+    for (int x = from; x <= to; ++x) out += cp437_glyph_utf8(screen.at(x, row).ch);
+    return out;
+}
+
 std::string row_text(const Screen& screen, int row)
 {
     int last = screen_cols;
     while (last > 0 && screen.at(last, row).ch == ' ') --last;
-    std::string out;
-    for (int x = 1; x <= last; ++x) out += cp437_glyph_utf8(screen.at(x, row).ch);
-    return out;
+    return cells_text(screen, row, 1, last);
 }
 
 std::string screen_text(const Screen& screen)

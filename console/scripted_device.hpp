@@ -90,6 +90,8 @@ int run_scripted(ScriptedDevice& device, const std::function<void()>& program);
 // The 25 rows of a screen as text, glyphs in UTF-8, trailing blanks cut.
 std::string screen_text(const Screen& screen);
 std::string row_text(const Screen& screen, int row);
+// Cells `from` to `to` of a row, glyphs in UTF-8, blanks kept.
+std::string cells_text(const Screen& screen, int row, int from, int to);
 // The attribute of every cell as a character chosen by `legend` ('?' for an
 // attribute the legend does not name), 25 rows, trailing '.' cut when '.' is
 // the legend's character for the attribute of a blank screen.

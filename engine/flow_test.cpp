@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "console/scripted_device.hpp"
+#include "engine/menu_screen.hpp"
 #include "volumes/camouflage/volume.hpp"
 #include "volumes/causes-2/volume.hpp"
 #include "volumes/causes/volume.hpp"
@@ -53,13 +54,6 @@ ProgramRun run(const VolumeTable& volume, ScriptedDevice& device)
     r.final_screen = device.final_screen();
     r.final_attr = console().text_attr;
     return r;
-}
-
-int highlighted_row(const Screen& screen)
-{
-    for (int row = 1; row <= 25; ++row)
-        if (screen.at(18, row).attr == 0x0C && screen.at(22, row).attr == 0x70) return row;
-    return 0;
 }
 
 const VolumeTable* const all_volumes[] = {&more_cures::volume, &camouflage::volume, &cures::volume, &causes::volume,

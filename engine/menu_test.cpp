@@ -5,6 +5,7 @@
 
 #include "console/console.hpp"
 #include "console/scripted_device.hpp"
+#include "engine/menu_screen.hpp"
 #include "volumes/camouflage/volume.hpp"
 #include "volumes/causes-2/volume.hpp"
 #include "volumes/causes/volume.hpp"
@@ -63,27 +64,11 @@ Selection select(const MenuRecord& menu, std::string_view typed, char key = 0, s
     return out;
 }
 
-// The characters of `n` cells from (col, row), as bytes.
-std::string cells(const Screen& screen, int col, int row, std::size_t n)
-{
-    std::string out;
-    for (int x = col; x < col + static_cast<int>(n); ++x) out += static_cast<char>(screen.at(x, row).ch);
-    return out;
-}
-
 int bells(const Selection& s)
 {
     int n = 0;
     for (const auto& e : s.events) n += e.kind == DeviceEvent::bell;
     return n;
-}
-
-// The row whose label is highlighted on a screen of the menu.
-int highlighted_row(const Screen& screen)
-{
-    for (int row = 1; row <= 25; ++row)
-        if (screen.at(18, row).attr == 0x0C && screen.at(22, row).attr == 0x70) return row;
-    return 0;
 }
 
 TEST(MenuLayout, EveryVolumeAsTabled)
@@ -105,7 +90,7 @@ TEST(MenuLayout, EveryVolumeAsTabled)
         EXPECT_EQ(screen.at(68, v.frame_top).attr & 0x70, 0);
         // Title in light red.
         const std::string title(v.menu->title);
-        EXPECT_EQ(cells(screen, v.title_col, v.title_row, title.size()), title);
+        EXPECT_EQ(cells_text(screen, v.title_row, v.title_col, v.title_col + static_cast<int>(title.size()) - 1), title);
         EXPECT_EQ(screen.at(v.title_col, v.title_row).attr, 0x0C);
         // Items: hotkey at 18 in light red, "- " at 20, label from 22.
         ASSERT_EQ(v.item_rows.size(), static_cast<std::size_t>(v.menu->count));
@@ -118,7 +103,7 @@ TEST(MenuLayout, EveryVolumeAsTabled)
         }
         // The prompt in reverse from column 13; the cursor two columns after it.
         const std::string prompt(v.menu->prompt);
-        EXPECT_EQ(cells(screen, 1, v.prompt_row, 12 + prompt.size() + 1), std::string(12, ' ') + prompt + " ");
+        EXPECT_EQ(cells_text(screen, v.prompt_row, 1, 13 + static_cast<int>(prompt.size())), std::string(12, ' ') + prompt + " ");
         EXPECT_EQ(screen.at(13, v.prompt_row).attr, 0x70);
         EXPECT_EQ(screen.at(12 + static_cast<int>(prompt.size()), v.prompt_row).attr, 0x70);
         EXPECT_EQ(screen.at(13 + static_cast<int>(prompt.size()), v.prompt_row).attr, 0x07);
@@ -126,7 +111,7 @@ TEST(MenuLayout, EveryVolumeAsTabled)
         EXPECT_EQ(screen.cursor_y, v.wait_row);
         // First display: only the last item, " QUIT PROGRAM ", is highlighted.
         EXPECT_EQ(highlighted_row(screen), v.item_rows.back());
-        EXPECT_EQ(cells(screen, 22, v.item_rows.back(), 14), " QUIT PROGRAM ");
+        EXPECT_EQ(cells_text(screen, v.item_rows.back(), 22, 35), " QUIT PROGRAM ");
     }
 }
 

@@ -29,13 +29,6 @@ ScriptedDevice run_page(const PageLook& look, std::string_view typed, const std:
     return device;
 }
 
-std::string cells(const Screen& s, int row, int from, int to)
-{
-    std::string out;
-    for (int x = from; x <= to; ++x) out += static_cast<char>(s.at(x, row).ch);
-    return out;
-}
-
 std::string reversed_columns(const Screen& s, int row)
 {
     std::string out;
@@ -44,15 +37,15 @@ std::string reversed_columns(const Screen& s, int row)
     return out;
 }
 
-const std::string arrows = "\x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 \x10 ";
+const std::string arrows = "► ► ► ► ► ► ► ► ► ► ► ► ► ► ► ► ";
 
 TEST(ContinuePrompt, CellsAndCursor)
 {
     ScriptedDevice device = run_page(more_cures::volume.page, "", [] { continue_prompt(); });
     const Screen& s = console().screen;
-    EXPECT_EQ(cells(s, 22, 1, 55), arrows + "    PRESS C TO CONTINUE");
+    EXPECT_EQ(cells_text(s, 22, 1, 55), arrows + "    PRESS C TO CONTINUE");
     EXPECT_EQ(reversed_columns(s, 22), "43 48 ");
-    EXPECT_EQ(cells(s, 24, 37, 50), "(Or Q to Quit)");
+    EXPECT_EQ(cells_text(s, 24, 37, 50), "(Or Q to Quit)");
     EXPECT_EQ(reversed_columns(s, 24), "41 46 ");
     EXPECT_EQ(s.at(37, 22).attr, 0x0E);
     EXPECT_EQ(s.at(1, 22).attr, 0x0E);
@@ -72,10 +65,12 @@ TEST(PromptArrows, GrowInEightStepsBeforeTheText)
         EXPECT_EQ(e.value, 150);
         ++step;
         const Screen& s = device.screens()[static_cast<std::size_t>(e.screen)];
-        EXPECT_EQ(cells(s, 22, 1, 4 * step), arrows.substr(0, static_cast<std::size_t>(4 * step)));
+        std::string grown;
+        for (int i = 0; i < step; ++i) grown += "► ► ";
+        EXPECT_EQ(cells_text(s, 22, 1, 4 * step), grown);
         EXPECT_EQ(s.at(4 * step + 1, 22).ch, ' ');
         EXPECT_EQ(row_text(s, 24), "");  // no text yet
-        EXPECT_EQ(cells(s, 22, 37, 41), "     ");
+        EXPECT_EQ(cells_text(s, 22, 37, 41), "     ");
     }
     EXPECT_EQ(step, 8);
 }
@@ -94,7 +89,7 @@ TEST(PromptArrows, KeepTheStyleInForceAndClearNothing)
     });
     const Screen& s = console().screen;
     EXPECT_EQ(s.at(1, 22).attr, 0x0C);
-    EXPECT_EQ(cells(s, 22, 33, 36), "abcd");
+    EXPECT_EQ(cells_text(s, 22, 33, 36), "abcd");
     EXPECT_EQ(s.at(60, 22).ch, 'z');
     EXPECT_EQ(row_text(s, 23), "kept");
 }
@@ -119,8 +114,8 @@ TEST(EndPrompt, PerVolume)
         SCOPED_TRACE(c.volume->menu.title);
         ScriptedDevice device = run_page(c.volume->page, "any thing\r", [] { end_prompt(); });
         const Screen& s = console().screen;
-        EXPECT_EQ(cells(s, 22, 1, 32), arrows);
-        EXPECT_EQ(cells(s, 22, 37, 58), c.row22);
+        EXPECT_EQ(cells_text(s, 22, 1, 32), arrows);
+        EXPECT_EQ(cells_text(s, 22, 37, 58), c.row22);
         EXPECT_EQ(reversed_columns(s, 22), c.reversed);
         EXPECT_EQ(console().text_attr, c.attr_after);
         if (c.waits) {
@@ -158,7 +153,7 @@ TEST(TopBar, SeventyColumnsFromTheCursorInTheStyleInForce)
         const Screen& s = console().screen;
         for (int x = 1; x <= 70; ++x)
             EXPECT_EQ(s.at(x, 1), (Cell{static_cast<std::uint8_t>(x % 2 ? volume->page.bar_char : ' '), 0x07})) << x;
-        EXPECT_EQ(cells(s, 1, 71, 80), "0123456789");
+        EXPECT_EQ(cells_text(s, 1, 71, 80), "0123456789");
         EXPECT_EQ(where_x(), 71);
         EXPECT_EQ(where_y(), 1);
     }
@@ -222,8 +217,8 @@ TEST(ReadAnswer, AtTheContinuePromptEchoesOnRow25AndScrollsTheScreen)
     });
     const Screen& s = console().screen;
     EXPECT_EQ(row_text(s, 19), "last body row");
-    EXPECT_EQ(cells(s, 21, 37, 55), "PRESS C TO CONTINUE");
-    EXPECT_EQ(cells(s, 23, 37, 50), "(Or Q to Quit)");
+    EXPECT_EQ(cells_text(s, 21, 37, 55), "PRESS C TO CONTINUE");
+    EXPECT_EQ(cells_text(s, 23, 37, 50), "(Or Q to Quit)");
     EXPECT_EQ(row_text(s, 24), "quit");
     EXPECT_EQ(s.at(1, 24).attr, 0x0E);
     EXPECT_EQ(row_text(s, 1), "");

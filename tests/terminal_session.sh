@@ -29,6 +29,13 @@ start() {
 
 screen_of() { t capture-pane -t "$1" -p; }
 
+# program_pid NAME PROGRAM: the program under the pane's shell and its script.
+program_pid() {
+    local wrapper
+    wrapper=$(pgrep -P "$(t display-message -p -t "$1" '#{pane_pid}')" -x sh)
+    pgrep -P "$wrapper" -x "$2"
+}
+
 wait_for() {  # wait_for NAME TEXT SECONDS
     local i
     for ((i = 0; i < $3 * 10; i++)); do
@@ -130,8 +137,7 @@ check "the centred program ends with 0 and the modes restored" $? ""
 
 # A signal from outside restores the terminal too.
 wait_for term "Please Use UP" 40
-wrapper=$(pgrep -P "$(t display-message -p -t term '#{pane_pid}')" -x sh)
-pid=$(pgrep -P "$wrapper" -x kesp-cures)
+pid=$(program_pid term kesp-cures)
 kill -TERM "$pid"
 wait_code term
 cmp -s "$work/term/before" "$work/term/after"
@@ -194,8 +200,7 @@ check "a hotkey typed during the title reaches the first menu" $? "$(screen_of a
 
 # When the terminal goes away the program ends at once rather than spin.
 wait_for gone "Please Select" 40
-wrapper=$(pgrep -P "$(t display-message -p -t gone '#{pane_pid}')" -x sh)
-pid=$(pgrep -P "$wrapper" -x kesp-causes-2)
+pid=$(program_pid gone kesp-causes-2)
 t kill-session -t gone
 for ((i = 0; i < 30; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$pid" 2>/dev/null

@@ -20,13 +20,6 @@ constexpr int arrow_ms = 150;
 bool visible(const Cell& cell) { return (cell.ch != ' ' && cell.ch != 0 && cell.ch != 0xFF) || (cell.attr & 0x70); }
 bool plain(std::uint8_t attr) { return attr == 0x07 || attr == 0x0E || attr == 0x0F; }
 
-std::string cells_text(const Screen& s, int row, int from, int to)
-{
-    std::string out;
-    for (int x = from; x <= to; ++x) out += cp437_glyph_utf8(s.at(x, row).ch);
-    return out;
-}
-
 // The reversed run that ends at (x, row), scanning left.
 TermSeen reversed_run_ending(const Screen& s, int x, int row)
 {

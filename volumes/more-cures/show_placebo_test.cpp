@@ -30,14 +30,6 @@ TEST(Placebo, PagesAsTabled)
     EXPECT_EQ(seen.pause_total_ms, 2 * 8 * 150);
 }
 
-// Cells `from` to `to` of a row as text.
-std::string cells(const Screen& s, int row, int from, int to)
-{
-    std::string out;
-    for (int x = from; x <= to; ++x) out += static_cast<char>(s.at(x, row).ch);
-    return out;
-}
-
 // The result table: headings from columns 28 and 51 and nothing else on
 // their row; every data row a label from column 1 and two percentages whose
 // last character stands at columns 33 and 55, with a blank before each.
@@ -50,8 +42,8 @@ TEST(Placebo, ResultTableColumns)
     const std::string heading = row_text(s, 14);
     EXPECT_EQ(heading.find_first_not_of(' '), 27u);
     EXPECT_EQ(heading.find_first_not_of(' ', heading.find(' ', 27)), 50u);
-    EXPECT_EQ(cells(s, 14, 28, 33), "Active");
-    EXPECT_EQ(cells(s, 14, 51, 55), "Dummy");
+    EXPECT_EQ(cells_text(s, 14, 28, 33), "Active");
+    EXPECT_EQ(cells_text(s, 14, 51, 55), "Dummy");
 
     struct Row {
         int row;
@@ -70,8 +62,8 @@ TEST(Placebo, ResultTableColumns)
         EXPECT_EQ(text.substr(0, r.label.size() + 1), r.label + " ");
         const int t = 33 - static_cast<int>(r.treated.size()) + 1;
         const int p = 55 - static_cast<int>(r.placebo.size()) + 1;
-        EXPECT_EQ(cells(s, r.row, t - 1, 33), " " + r.treated);
-        EXPECT_EQ(cells(s, r.row, p - 1, 55), " " + r.placebo);
+        EXPECT_EQ(cells_text(s, r.row, t - 1, 33), " " + r.treated);
+        EXPECT_EQ(cells_text(s, r.row, p - 1, 55), " " + r.placebo);
         EXPECT_EQ(text.size(), 55u);
         for (int x = static_cast<int>(r.label.size()) + 1; x < t; ++x) EXPECT_EQ(s.at(x, r.row).ch, ' ') << x;
         for (int x = 34; x < p; ++x) EXPECT_EQ(s.at(x, r.row).ch, ' ') << x;
@@ -89,8 +81,8 @@ TEST(Placebo, ItemPrefixes)
     const TopicSeen seen = read_topic(show_placebo, volume.page);
     ASSERT_EQ(seen.pages.size(), 2u);
     const Screen& s = seen.pages[1].screen;
-    EXPECT_EQ(cells(s, 11, 1, 5), "1.  B");
-    EXPECT_EQ(cells(s, 16, 1, 4), "2. T");
+    EXPECT_EQ(cells_text(s, 11, 1, 5), "1.  B");
+    EXPECT_EQ(cells_text(s, 16, 1, 4), "2. T");
     EXPECT_NE(row_text(s, 16).find("AUTOSUGGESTION"), std::string::npos);
 }
 

@@ -47,14 +47,6 @@ TEST(Recipes, PagesAsTabled)
     EXPECT_TRUE(seen.screen_cleared);
 }
 
-// Cells `from` to `to` of a row as text, glyphs in UTF-8.
-std::string cells(const Screen& s, int row, int from, int to)
-{
-    std::string out;
-    for (int x = from; x <= to; ++x) out += cp437_glyph_utf8(s.at(x, row).ch);
-    return out;
-}
-
 // Every ingredient row of the cards: the name left in its field from
 // column 5, the dashes at column 20, the quantity from column 29.
 TEST(Recipes, IngredientRowsKeepTheirColumns)
@@ -90,9 +82,9 @@ TEST(Recipes, IngredientRowsKeepTheirColumns)
     for (const Row& r : rows) {
         const Screen& s = seen.pages[static_cast<std::size_t>(r.page)].screen;
         SCOPED_TRACE("page " + std::to_string(r.page + 1) + " row " + std::to_string(r.row) + ": " + row_text(s, r.row));
-        EXPECT_EQ(cells(s, r.row, 1, 4), "    ");
-        EXPECT_EQ(cells(s, r.row, 5, 19), r.name);
-        EXPECT_EQ(cells(s, r.row, 20, 28), "---      ");
+        EXPECT_EQ(cells_text(s, r.row, 1, 4), "    ");
+        EXPECT_EQ(cells_text(s, r.row, 5, 19), r.name);
+        EXPECT_EQ(cells_text(s, r.row, 20, 28), "---      ");
         EXPECT_EQ(row_text(s, r.row).substr(28), r.quantity);
     }
 }

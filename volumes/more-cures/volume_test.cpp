@@ -4,6 +4,7 @@
 
 #include "console/console.hpp"
 #include "console/scripted_device.hpp"
+#include "engine/menu_screen.hpp"
 #include "engine/flow.hpp"
 #include "volumes/common/page_report.hpp"
 #include "volumes/more-cures/topics.hpp"
@@ -86,14 +87,6 @@ TEST(MoreCures, QuittingAtAnyPromptGoesBackToTheMenu)
             EXPECT_EQ(seen.return_row, 1);
         }
     }
-}
-
-// The highlighted row of a menu screen.
-int highlighted_row(const Screen& screen)
-{
-    for (int row = 1; row <= 25; ++row)
-        if (screen.at(18, row).attr == 0x0C && screen.at(22, row).attr == 0x70) return row;
-    return 0;
 }
 
 TEST(MoreCures, AfterQuittingTheMenuReopensOnTheLastItemWithThatHotkey)
