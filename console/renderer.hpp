@@ -25,7 +25,6 @@ public:
     std::string update(const Screen& screen, int origin_x, int origin_y);
     // The next update repaints everything, the terminal having been cleared.
     void invalidate() { valid_ = false; }
-    bool valid() const { return valid_; }
 
 private:
     void move_to(std::string& out, int term_x, int term_y);
